@@ -24,19 +24,6 @@ TEST(PasswordManager, SixCharactersFitAndRoundTrip)
     EXPECT_EQ(CRVPasswordManager::Unpack(4294967295u).front(), 'A');
 }
 
-TEST(PasswordManager, CharacterValues)
-{
-    EXPECT_EQ(PasswordCharCode('A'), 1);
-    EXPECT_EQ(PasswordCharCode('z'), 26);
-    EXPECT_EQ(PasswordCharCode('+'), 27);
-    EXPECT_EQ(PasswordCharCode('-'), 28);
-    EXPECT_EQ(PasswordCharCode('.'), 29);
-    EXPECT_EQ(PasswordCharCode('0'), 30);
-    EXPECT_EQ(PasswordCharCode('9'), 39);
-    EXPECT_EQ(PasswordCharCode(' '), 255);
-    EXPECT_EQ(PasswordCharCode('\xC4'), 255);
-}
-
 TEST(PasswordManager, StandardCodes)
 {
     CRVPasswordManager pm;

@@ -1,23 +1,9 @@
 #include "core/access/RVPasswordManager.h"
 
-namespace rv {
+// The character values are the display formats' PasswordCharCode.
+#include "core/entry/DisplayFormat.h"
 
-std::uint8_t PasswordCharCode(char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return static_cast<std::uint8_t>(c - 'A' + 1);
-    if (c >= 'a' && c <= 'z')
-        return static_cast<std::uint8_t>(c - 'a' + 1);
-    if (c == '+')
-        return 27;
-    if (c == '-')
-        return 28;
-    if (c == '.')
-        return 29;
-    if (c >= '0' && c <= '9')
-        return static_cast<std::uint8_t>(c - '0' + 30);
-    return 255;
-}
+namespace rv {
 
 std::uint32_t CRVPasswordManager::Pack(std::string_view password)
 {

@@ -7,10 +7,6 @@
 
 namespace rv {
 
-// Value of one password character in the packed code: letters (either case) 1..26, '+' 27,
-// '-' 28, '.' 29, digits 30..39, anything else 255. The display formats share it.
-std::uint8_t PasswordCharCode(char c);
-
 // The four password codes of the access levels Factory, Manufacturer, OEM and Customer, and
 // the packing of password texts into those codes (base 40, last character lowest).
 class CRVPasswordManager {
