@@ -5,7 +5,7 @@
 
 namespace rv::link {
 
-// Time limits of the line, in milliseconds. The modules are specified against these figures,
+// Time limits of the line, in milliseconds. The modules are built around these figures,
 // so they are not tuning knobs.
 inline constexpr uint32_t kMsPerExpectedByte = 10;    // echo and answer time-out per byte
 inline constexpr uint32_t kWriteByteTimeoutMs = 1000; // a stuck transmitter gives up a byte
