@@ -26,6 +26,7 @@ struct SimulatorOptions {
     std::vector<ModuleSetup> modules;
     int baud = 0;            // 0: no pacing; else every echoed and answered byte takes 10 bits
     std::string devicePath;  // empty: open a new pseudo-terminal
+    int turnaroundMs = 5;    // a module's pause between the end of the echo and its answer
 };
 
 enum class FaultKind {
