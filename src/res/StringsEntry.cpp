@@ -48,6 +48,8 @@ static constexpr StringEntry kEntries[] = {
     {20117, "Time Constant"},
     {20118, "Time"},
     {20119, "Configuration Name"},
+
+    {20120, "(because of changed parameters) "},
 };
 
 const std::span<const StringEntry> strings::entry(kEntries);

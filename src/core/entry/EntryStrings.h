@@ -53,4 +53,9 @@ enum : int {
     ConfigurationName = 20119,
 };
 
+// %1 of the consistency box after a sheet changed the limit rule's inputs.
+enum : int {
+    BecauseOfChangedParameters = 20120,
+};
+
 } // namespace rv::entry_text
