@@ -11,6 +11,7 @@
 namespace rv {
 
 class StatusIndicator;
+class CRV6200_Document;
 
 // Result codes of one exchange. The module's status byte shares this space: 1..240 are the
 // module's own error numbers; a status that happens to equal 241..255 takes the meaning here.
@@ -68,6 +69,78 @@ public:
     std::atomic<int> QuietMode{0};
     uint32_t PendingExtraTimeout = 0; // ms granted to the next answer only
 
+    // The records the telegrams read into and write from; set once the document exists.
+    void AttachDocument(CRV6200_Document* document) { m_document = document; }
+    CRV6200_Document* Document() const { return m_document; }
+
+    // Telegram operations: one exchange each, 1 on success, 0 after the failure was reported.
+    // Values read into CConfig and CProcess go through their setters; DeviceInfo and
+    // CalibrationData are written directly. Nothing is stored from a failed exchange.
+
+    // Operating mode and storage
+    int ReadSoftwareVersion(uint8_t address);                    // =
+    int ReadModuleMode(uint8_t address);                         // )
+    int RequestMode(uint8_t address, char mode);                 // ( "0", "1", "2"
+    int StoreParameters(uint8_t address, char group);            // * "0" process, "1" config, "2" calibration
+    int SetModuleMode(uint8_t address, char mode);
+
+    // Configuration Parameters
+    int WriteSystemSettings(uint8_t address);                    // B
+    int WriteLimitControl(uint8_t address);                      // D
+    int WriteAnalogTimeConstants(uint8_t address);               // F
+    int WriteLimitTimeControl(uint8_t address);                  // H
+    int WriteRelayControl(uint8_t address);                      // J
+    int WriteBinaryInputs(uint8_t address);                      // L
+    int WriteRotationDirection(uint8_t address);                 // N
+    int ReadSystemSettings(uint8_t address);                     // A
+    int ReadLimitControl(uint8_t address, char selector = '0');  // C ("1": switch selections)
+    int ReadAnalogTimeConstants(uint8_t address);                // E
+    int ReadLimitTimeControl(uint8_t address);                   // G
+    int ReadRelayControl(uint8_t address);                       // I
+    int ReadBinaryInputs(uint8_t address);                       // K
+    int ReadRotationDirection(uint8_t address);                  // M
+    int WriteConfiguration(uint8_t address);
+    int ReadConfiguration(uint8_t address);
+
+    // Process Parameters; the selector is a number, sent as one hex digit
+    int WriteProcessAccess(uint8_t address, int selector);      // P 0, 1, 2, 13
+    int WriteProcessSettings(uint8_t address, int selector);    // R 0..4
+    int WriteLimitValues(uint8_t address, int selector);        // T 0..4
+    int WriteAnalogOutputs(uint8_t address, int selector);      // V 0..2
+    int WriteSensorMonitor(uint8_t address);                    // X
+    int WriteTestValues(uint8_t address, int selector);         // Z 1, 2 (0: command bytes)
+    int ReadProcessAccess(uint8_t address, int selector);       // O 0, 1, 2, 13
+    int ReadProcessSettings(uint8_t address, int selector);     // Q 0..4
+    int ReadLimitValues(uint8_t address, int selector);         // S 0..4
+    int ReadAnalogOutputs(uint8_t address, int selector);       // U 0..2
+    int ReadSensorMonitor(uint8_t address);                     // W
+    int ReadTestValues(uint8_t address, int selector);          // Y 1, 2 (0: command bytes)
+    int WriteProcess(uint8_t address);
+    int ReadProcess(uint8_t address);
+
+    // Identification, status, measured data, commands
+    int ReadDeviceIdent(uint8_t address);                        // <
+    int ReadStatus(uint8_t address);                             // >
+    int ReadMeasuredValues(uint8_t address, int selector);       // ? 0..2
+    int ReadSwitchSelections(uint8_t address);                   // C "1"
+    int ReadCommand(uint8_t address);                            // Y "0"
+    int WriteCommand(uint8_t address);                           // Z "0"
+    int ReadDeviceInformation(uint8_t address);
+    // The presence probe to address 25: echo only, no answer, no retries, no message.
+    // Returns 0 for a good echo, else 249 or 250.
+    int ProbeLink();
+
+    // Calibration data and serial numbers
+    int ReadCalibrationDate(uint8_t address, int selector);      // 8
+    int WriteCalibrationDate(uint8_t address, int selector);     // 9
+    int ReadSerialNumber(uint8_t address, int selector);         // :
+    int WriteSerialNumber(uint8_t address, int selector);        // ;
+    int WriteCalibrationWords(uint8_t address);                  // 3
+    int ReadCalibrationBlock(uint8_t address, int selector);     // 6 0..5
+    int WriteCalibrationBlock(uint8_t address, int selector);    // 7 0..5
+    int ReadCalibrationSet(uint8_t address, int set);            // 0 motherboard, 1 converter
+    int WriteCalibrationSet(uint8_t address, int set);
+
     uint8_t AttemptCount() const { return m_attemptCount; }
     uint32_t SendGap() const { return m_sendGap; }
 
@@ -76,11 +149,20 @@ protected:
     void ReportModuleError(uint8_t address, int number);
 
 private:
+    // Cursor to 0 and the selector as first payload character.
+    void beginRequest(char selector);
+    // Cursor to the end of the part of the answer that is decoded.
+    void beginAnswer(int length) { Cursor = static_cast<uint8_t>(length); }
+    // False when no document is attached or the address is no module address.
+    bool hasRecords(uint8_t address) const;
+    double versionOf(uint8_t address) const;
+
     void showPane(int pane, int stringId);
     void clearPane(int pane);
     void waitForSendGap();
 
     CSerialPort m_port;
+    CRV6200_Document* m_document = nullptr;
     Prompter* m_prompter = nullptr;
     StatusIndicator* m_indicator = nullptr;
     WindowRef m_messageOwner = nullptr;

@@ -148,7 +148,9 @@ double CTelegramCodec::GetExpValue()
 
 double CTelegramCodec::GetScaledByte(int mode)
 {
-    return GetHexByte() * (mode == 1 ? 0.1 : 0.01);
+    // Divided rather than multiplied by 0.1: n / 10 is the same double as the value typed in
+    // as text, so reading back an unchanged value never marks the module changed.
+    return GetHexByte() / (mode == 1 ? 10.0 : 100.0);
 }
 
 std::string CTelegramCodec::GetText(int width)
