@@ -1,0 +1,169 @@
+#include "core/jobs/TransferJobs.h"
+
+#include "core/jobs/DeviceOperations.h"
+#include "core/jobs/JobMessages.h"
+#include "core/jobs/JobStrings.h"
+#include "core/link/CommLink.h"
+#include "core/model/RV6200_Document.h"
+#include "core/ui/JobReports.h"
+#include "core/ui/StatusIndicator.h"
+
+#include <functional>
+
+namespace rv {
+
+namespace {
+
+// One parameter group of one module under the lock, as both transfer jobs do it: the lock is
+// held per group so that the live display can slip its telegrams in between.
+bool transferGroup(const JobEnvironment& env, const TransferJobParams& p, const JobMessages& msg,
+                   int statusId, const std::function<bool()>& operation)
+{
+    std::lock_guard lock(*p.Lock);
+    env.Link.SetMessageOwner(p.TargetWindow);
+    msg.ShowStatus(pane::Prompt, statusId);
+    return operation();
+}
+
+bool selected(std::uint16_t mask, int module)
+{
+    return (mask >> module) & 1u;
+}
+
+} // namespace
+
+int ComparisonCaptionId(bool withConfiguration, bool withProcess)
+{
+    return job_text::ComparisonBoth - 2 * (withConfiguration ? 0 : 1) - (withProcess ? 0 : 1);
+}
+
+void WriteParametersJob(JobEnvironment env, std::unique_ptr<TransferJobParams> params)
+{
+    const TransferJobParams p = *params;
+    params.reset();
+    const JobMessages msg(env.Messages, p.StatusWindow, p.TargetWindow);
+    CRV6200_Document& doc = env.Document;
+
+    std::uint16_t done = 0;
+    for (int m = 0; m < kModuleCount; ++m) {
+        if (!selected(p.ModuleMask, m))
+            continue;
+        const auto module = static_cast<std::uint8_t>(m);
+        bool ok = true;
+        if (p.WithConfiguration) {
+            ok = transferGroup(env, p, msg, job_text::WritingConfiguration,
+                               [&] { return env.Operations.WriteConfiguration(module); });
+            if (ok)
+                doc.ClearWritten(kConfigGroup, module);
+        }
+        if (p.WithProcess && ok) {
+            ok = transferGroup(env, p, msg, job_text::WritingProcess,
+                               [&] { return env.Operations.WriteProcess(module); });
+            if (ok)
+                doc.ClearWritten(kProcessGroup, module);
+        }
+        if (ok) {
+            done = static_cast<std::uint16_t>(done | (1u << m));
+        } else {
+            msg.InformFormatted(job_text::ModuleName0 + m, job_text::ModuleNotWritten,
+                                job_text::CommunicationWarning);
+        }
+    }
+
+    msg.ShowStatus(pane::Prompt, job_text::Ready);
+    msg.ShowStatus(pane::ModuleName, 0);
+    if (done != p.ModuleMask)
+        msg.Inform(job_text::NotAllWritten, job_text::CommunicationWarning);
+    doc.AccessLevel = kNoPasswordLevel;
+    if (p.Target)
+        p.Target->transferEnded();
+}
+
+void ReadParametersJob(JobEnvironment env, std::unique_ptr<TransferJobParams> params)
+{
+    const TransferJobParams p = *params;
+    params.reset();
+    const JobMessages msg(env.Messages, p.StatusWindow, p.TargetWindow);
+    CRV6200_Document& doc = env.Document;
+
+    std::uint16_t done = 0;
+    for (int m = 0; m < kModuleCount; ++m) {
+        if (!selected(p.ModuleMask, m))
+            continue;
+        const auto module = static_cast<std::uint8_t>(m);
+        bool ok = true;
+        if (p.WithConfiguration)
+            ok = transferGroup(env, p, msg, job_text::ReadingConfiguration,
+                               [&] { return env.Operations.ReadConfiguration(module); });
+        if (p.WithProcess && ok)
+            ok = transferGroup(env, p, msg, job_text::ReadingProcess,
+                               [&] { return env.Operations.ReadProcess(module); });
+        if (ok) {
+            done = static_cast<std::uint16_t>(done | (1u << m));
+        } else {
+            msg.InformFormatted(job_text::ModuleName0 + m, job_text::ModuleNotRead,
+                                job_text::CommunicationWarning);
+        }
+    }
+
+    if (p.Target)
+        p.Target->recomputeModified();
+    msg.ShowStatus(pane::Prompt, job_text::Ready);
+    msg.ShowStatus(pane::ModuleName, 0);
+
+    if (done != p.ModuleMask) {
+        msg.Inform(job_text::NotAllRead, job_text::CommunicationWarning);
+    } else if (doc.ChangedSinceWritten[kConfigGroup] == 0 &&
+               doc.ChangedSinceWritten[kProcessGroup] == 0 &&
+               (p.WithConfiguration || p.WithProcess)) {
+        // Without any group read there was nothing to compare, and no caption would fit.
+        msg.Inform(job_text::ParametersIdentical,
+                   ComparisonCaptionId(p.WithConfiguration, p.WithProcess));
+    }
+
+    doc.ClearWritten();
+    doc.AccessLevel = kNoPasswordLevel;
+    doc.NewConfiguration = false;
+    if (p.Target)
+        p.Target->transferEnded();
+}
+
+void PresenceCheckJob(JobEnvironment env, std::unique_ptr<TransferJobParams> params)
+{
+    const TransferJobParams p = *params;
+    params.reset();
+    int result = 0;
+    {
+        std::lock_guard lock(*p.Lock);
+        env.Link.SetMessageOwner(p.TargetWindow);
+        result = env.Operations.ProbeLink();
+    }
+    if (p.PresenceTarget)
+        p.PresenceTarget->presenceChecked(result);
+}
+
+JobThread StartWriteParametersJob(const JobEnvironment& env,
+                                  std::unique_ptr<TransferJobParams> params)
+{
+    return JobThread::Start(JobPriority::TimeCritical, [env, p = std::move(params)]() mutable {
+        WriteParametersJob(env, std::move(p));
+    });
+}
+
+JobThread StartReadParametersJob(const JobEnvironment& env,
+                                 std::unique_ptr<TransferJobParams> params)
+{
+    return JobThread::Start(JobPriority::TimeCritical, [env, p = std::move(params)]() mutable {
+        ReadParametersJob(env, std::move(p));
+    });
+}
+
+JobThread StartPresenceCheckJob(const JobEnvironment& env,
+                                std::unique_ptr<TransferJobParams> params)
+{
+    return JobThread::Start(JobPriority::Normal, [env, p = std::move(params)]() mutable {
+        PresenceCheckJob(env, std::move(p));
+    });
+}
+
+} // namespace rv
