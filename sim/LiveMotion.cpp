@@ -62,7 +62,9 @@ Measurement LiveMotion::measure(const ModuleData& data, Clock::time_point now)
     default: break;
     }
     if (data.config.switches[4] != 0) {
-        if (!m_memoryValid) {
+        // A memory of another quantity means nothing: a new selection starts afresh.
+        if (!m_memoryValid || m_memorySource != data.config.switches[4]) {
+            m_memorySource = data.config.switches[4];
             m_maxMemory = m_minMemory = source;
             m_memoryValid = true;
         }

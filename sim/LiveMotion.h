@@ -39,6 +39,7 @@ private:
 
     Clock::time_point m_start;
     bool m_memoryValid = false;
+    int m_memorySource = -1;  // the selection the memories were taken from
     double m_maxMemory = 0.0;
     double m_minMemory = 0.0;
     std::array<bool, 4> m_limitTripped{};
