@@ -2,8 +2,28 @@
 
 namespace rv {
 
+// The application shell: title, document string, the interface choice and the About box.
 static constexpr StringEntry kEntries[] = {
-    {0, ""}, // placeholder until this area's texts are added; id 0 is never looked up
+    {128, "Tachometer RV6200\nNoName\nRV6200 Document\nRV6200 Files (*.rvc)\n.rvc\n"
+          "RV6200.Document\nRV6200 Document"},
+    {57344, "Tachometer RV6200"},
+    {7101, "Error  < Interface >"},
+    {7102, "The serial interface "},
+    {7103, "Com%d"},
+    {7104, " is not available!"},
+    {7105, "Settings < Interface >"},
+    {7106, "Interface for Communication RV6200 <=> PC"},
+    {7107, "None"},
+    {7108, "Serial Interface COM%d"},
+    {7109, "About"},
+    {7110, "PC-Software for Tachometer RV6200"},
+    {7111, "Communication RV6200 <=> PC"},
+    {7112, "Version %s english"},
+    {7113, "Morvel Messtechnik"},
+    {7114, "All rights reserved."},
+    {7115, "The demo installation could not be started: %1"},
+    {7116, "Help"},
+    {7117, "The help file %1 is not installed."},
 };
 
 const std::span<const StringEntry> strings::app(kEntries);

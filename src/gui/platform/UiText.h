@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <string>
+#include <string_view>
+
 namespace rv::gui {
 
 // The string table's texts as Qt strings.
@@ -15,6 +18,15 @@ inline QString uiText(int id)
 inline QString uiText(int id, std::initializer_list<std::string_view> args)
 {
     return QString::fromStdString(FormatString(id, args));
+}
+
+// The texts that carry a printf-style field ("Com%d", "Version %s english") get it filled here.
+inline std::string ReplaceFirst(std::string text, std::string_view token, std::string_view value)
+{
+    const auto at = text.find(token);
+    if (at != std::string::npos)
+        text.replace(at, token.size(), value);
+    return text;
 }
 
 } // namespace rv::gui

@@ -1,0 +1,156 @@
+#include "gui/app/RV6200_App.h"
+
+#include "core/link/CommLink.h"
+#include "core/model/RV6200_Document.h"
+#include "core/ui/SettingsStore.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/dialogs/InterfaceDialog.h"
+#include "gui/mainwin/DocumentFiles.h"
+#include "gui/mainwin/RV6200_MainFrame.h"
+#include "gui/mainwin/WindowPlacement.h"
+#include "gui/platform/OverlaySettingsStore.h"
+#include "gui/platform/UiText.h"
+#include "sim/Simulator.h"
+
+#include <QDialog>
+
+// Resources of a static library are not registered on their own.
+static void initResources()
+{
+    Q_INIT_RESOURCE(rv6200);
+}
+
+namespace rv::gui {
+
+namespace {
+constexpr const char* kSettings = "Settings";
+constexpr const char* kCommPort = "CommPort";
+constexpr int kInterfaceErrorCaption = 7101;
+constexpr int kInterfaceErrorStart = 7102;
+constexpr int kInterfaceErrorPort = 7103;
+constexpr int kInterfaceErrorEnd = 7104;
+constexpr int kDemoFailed = 7115;
+} // namespace
+
+RV6200_App::RV6200_App(SettingsStore& settings, Prompter& prompter)
+    : m_storedSettings(settings)
+    , m_settings(&settings)
+    , m_prompter(prompter)
+{
+    initResources();
+}
+
+RV6200_App::~RV6200_App()
+{
+    // The window refers to the document and the link: it goes first.
+    m_frame.reset();
+    m_link.reset();
+    m_simulator.reset();
+}
+
+bool RV6200_App::InitInstance(const StartOptions& options)
+{
+    // Common controls and OLE are Windows start-up steps with nothing to do here.
+    m_demo = options.demo;
+    if (m_demo) {
+        m_overlay = std::make_unique<OverlaySettingsStore>(
+            m_storedSettings, std::set<std::string, std::less<>>{"Ports"});
+        m_settings = m_overlay.get();
+    }
+    m_link = std::make_unique<CCommLink>(&m_prompter, nullptr, m_settings);
+
+    if (m_demo)
+        m_commPort = startDemo(options.demoModules) ? 1 : 0;
+    else
+        m_commPort = int(m_settings->readInt(kSettings, kCommPort, 0));
+    if (m_commPort < 0)
+        m_commPort = 0;
+    if (m_commPort >= 1 && !m_link->Port().Reopen(m_commPort, false, kBaud)) {
+        ShowInterfaceError(m_commPort);
+        m_commPort = 0;
+    }
+    m_link->Port().SetPortInUse(m_commPort);
+
+    m_document = std::make_unique<CRV6200_Document>(*m_settings);
+    m_frame = std::make_unique<RV6200_MainFrame>(*this);
+
+    if (options.file.isEmpty()) {
+        m_frame->files().NewDocument();
+    } else {
+        m_frame->files().NewDocument();
+        if (!m_frame->files().OpenDocumentFile(options.file, false))
+            return false;
+    }
+
+    m_frame->ActivateFrame(WindowPlacement::ShowNormal);
+    m_frame->setAcceptDrops(true);
+    m_indicator.setFrame(m_frame.get());
+    m_link->SetNotifyWindow(&m_indicator);
+    return true;
+}
+
+int RV6200_App::ExitInstance()
+{
+    if (m_commPort > 0 && m_link)
+        m_link->Port().Close();
+    // The demo's port exists only for this run; the user's choice stays as it was.
+    if (!m_demo && m_commPort >= 0)
+        m_settings->writeInt(kSettings, kCommPort, m_commPort);
+    return 0;
+}
+
+bool RV6200_App::startDemo(const std::string& modules)
+{
+    auto list = rvsim::ParseModuleList(modules);
+    std::string error;
+    if (list) {
+        rvsim::SimulatorOptions options;
+        options.modules = *list;
+        m_simulator = std::make_unique<rvsim::Simulator>(options);
+        if (m_simulator->start()) {
+            m_settings->writeString("Ports", "COM1", m_simulator->devicePath());
+            return true;
+        }
+        error = m_simulator->errorText();
+        m_simulator.reset();
+    } else {
+        error = modules;
+    }
+    m_prompter.beepAndAsk(nullptr, BeepKind::Stop, BoxIcon::Stop, LoadString(kInterfaceErrorCaption),
+                          FormatString(kDemoFailed, {error}));
+    return false;
+}
+
+void RV6200_App::SetCommPort(int port)
+{
+    m_commPort = port;
+    if (m_link)
+        m_link->Port().SetPortInUse(port);
+    if (m_frame)
+        m_frame->updateCommandStates();
+}
+
+void RV6200_App::ShowInterfaceError(int port)
+{
+    const std::string text = LoadString(kInterfaceErrorStart)
+                             + ReplaceFirst(LoadString(kInterfaceErrorPort), "%d",
+                                            std::to_string(port))
+                             + LoadString(kInterfaceErrorEnd);
+    m_prompter.beepAndAsk(m_frame.get(), BeepKind::Stop, BoxIcon::Stop,
+                          LoadString(kInterfaceErrorCaption), text);
+}
+
+void RV6200_App::OnSettingsInterface()
+{
+    InterfaceDialog dialog(m_frame.get(), *this);
+    if (dialog.exec() == QDialog::Accepted)
+        SetCommPort(dialog.selection());
+}
+
+void RV6200_App::OnAppAbout()
+{
+    AboutDialog dialog(m_frame.get());
+    dialog.exec();
+}
+
+} // namespace rv::gui

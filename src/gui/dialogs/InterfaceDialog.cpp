@@ -1,0 +1,93 @@
+#include "gui/dialogs/InterfaceDialog.h"
+
+#include "core/link/CommLink.h"
+#include "core/link/PortDevicePath.h"
+#include "gui/app/RV6200_App.h"
+#include "gui/platform/UiText.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+namespace rv::gui {
+
+namespace {
+constexpr int kTitle = 7105;
+constexpr int kCaptionLine = 7106;
+constexpr int kNone = 7107;
+constexpr int kSerialInterface = 7108;
+constexpr int kPortCount = 9;
+} // namespace
+
+InterfaceDialog::InterfaceDialog(QWidget* parent, RV6200_App& app)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setWindowTitle(uiText(kTitle));
+    auto* group = new QGroupBox(uiText(kCaptionLine));
+    auto* inner = new QVBoxLayout(group);
+    m_list = new QComboBox;
+    m_list->setObjectName(QStringLiteral("ctl%1").arg(kList));
+    m_list->addItem(uiText(kNone), uiText(kNone));
+    for (int port = 1; port <= kPortCount; ++port) {
+        const QString name = QString::fromStdString(
+            ReplaceFirst(LoadString(kSerialInterface), "%d", std::to_string(port)));
+        // The port numbers stay those of the modules' documentation; the device behind each
+        // is shown beside it.
+        const QString path = QString::fromStdString(PortDevicePath(port, &app.Settings()));
+        m_list->addItem(QStringLiteral("%1    %2").arg(name, path), name);
+    }
+    inner->addWidget(m_list);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel
+                                         | QDialogButtonBox::Help);
+    connect(buttons, &QDialogButtonBox::accepted, this, &InterfaceDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &InterfaceDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addWidget(buttons);
+    setSelection(app.CommPort());
+}
+
+int InterfaceDialog::selection() const
+{
+    return m_list->currentIndex();
+}
+
+void InterfaceDialog::setSelection(int port)
+{
+    m_list->setCurrentIndex(port >= 0 && port <= kPortCount ? port : -1);
+}
+
+void InterfaceDialog::accept()
+{
+    CSerialPort& port = m_app.Link().Port();
+    const int previous = m_app.CommPort();
+    const int chosen = selection();
+    if (chosen < 0 || chosen == previous) {
+        QDialog::accept();
+        return;
+    }
+    if (chosen == 0) {
+        port.Close();
+        port.SetPortInUse(0);
+        QDialog::accept();
+        return;
+    }
+    if (port.Reopen(chosen, false, RV6200_App::kBaud)) {
+        port.SetPortInUse(chosen);
+        QDialog::accept();
+        return;
+    }
+    m_app.ShowInterfaceError(chosen);
+    // Opening the new port closed the old one first; the user keeps the port he had.
+    bool reopened = previous <= 0 || port.Reopen(previous, false, RV6200_App::kBaud);
+    port.SetPortInUse(reopened ? std::max(previous, 0) : 0);
+    if (!reopened)
+        m_app.SetCommPort(0);
+    setSelection(m_app.CommPort());
+}
+
+} // namespace rv::gui
