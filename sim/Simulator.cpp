@@ -159,12 +159,15 @@ void Simulator::Impl::serve()
             return;
         if (fds[1].revents & POLLIN)
             return;
+        bool lineDown = (fds[0].revents & POLLIN) == 0 && (fds[0].revents & (POLLHUP | POLLERR)) != 0;
         if (fds[0].revents & POLLIN) {
             const ssize_t n = ::read(lineFd, buffer, sizeof buffer);
             const auto now = Clock::now();
             for (ssize_t i = 0; i < n; ++i)
                 onByte(buffer[i], now);
-        } else if (fds[0].revents & (POLLHUP | POLLERR)) {
+            lineDown = n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR);
+        }
+        if (lineDown) {
             // A device whose other end went away: wait for it (or for stop) without spinning.
             pollfd wake{wakeFd, POLLIN, 0};
             if (poll(&wake, 1, 100) > 0)

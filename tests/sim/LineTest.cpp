@@ -36,6 +36,15 @@ TEST_F(LineTest, EchoesEveryByteAlsoOutsideFrames)
     EXPECT_TRUE(sim->requests().empty());
 }
 
+TEST_F(LineTest, ServesAgainAfterTheProgramClosedAndReopenedThePort)
+{
+    for (int round = 0; round < 3; ++round) {
+        line.reset();
+        line = std::make_unique<TestLine>(sim->devicePath());
+        EXPECT_EQ(line->transact(0, '=', "0", 4).payload, "0.22") << "round " << round;
+    }
+}
+
 struct LengthCase {
     char code;
     std::string payload;
