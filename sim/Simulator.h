@@ -36,7 +36,9 @@ enum class FaultKind {
     WrongCode,       // answer carrying another telegram code
     Unintelligible,  // first byte neither STX nor NAK
     StatusError,     // status byte = FaultSpec::status
-    Busy,            // status 0xFF with payload = FaultSpec::busyMs as decimal text
+    Busy,            // status 0xFF with payload = FaultSpec::busyMs as decimal text (cut to the
+                     // answer length); the real answer follows busyMs later without a new
+                     // request, as the PC waits for it; a request arriving meanwhile replaces it
     NoEcho,          // nothing at all comes back: no echo, no answer (cable pulled)
     CorruptEcho,     // the echo has one byte changed; no answer
     Delay,           // the answer comes FaultSpec::delayMs late (after the echo)
@@ -45,6 +47,9 @@ enum class FaultKind {
 
 // A fault applies to the next `count` requests that match it (address and code), then
 // disappears; count < 0 keeps it for ever. Faults are matched in the order they were added.
+// NoEcho and CorruptEcho match any request frame (also to absent addresses and address 25);
+// the other kinds only requests that a present module would answer. Silence, Nak and
+// StatusError leave the module untouched; with the others it acts on the request.
 struct FaultSpec {
     FaultKind kind = FaultKind::Silence;
     int address = -1;   // -1: any address

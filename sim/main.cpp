@@ -78,7 +78,8 @@ int main(int argc, char** argv)
     rvsim::Simulator simulator(options);
     if (!simulator.start()) {
         std::fprintf(stderr, "rv6200-sim: %s\n", simulator.errorText().c_str());
-        return 1;
+        // A device that cannot be opened is a bad argument; a missing pseudo-terminal is not.
+        return options.devicePath.empty() ? 1 : 2;
     }
     std::printf("%s\n", simulator.devicePath().c_str());
     std::fflush(stdout);
