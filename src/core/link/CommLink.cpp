@@ -22,7 +22,7 @@ constexpr uint8_t NAK = 0x15;
 constexpr int kModuleNameId = 5104;
 constexpr int kCaptionId = 5168;
 constexpr int kModuleErrorId = 5177;
-constexpr int kTxdTextId = 0; // panes 2 and 3 show their fixed texts whatever the id
+constexpr int kIndicatorTextId = 0; // panes 2 and 3 show their fixed texts whatever the id
 
 void sleepMs(uint32_t ms)
 {
@@ -157,7 +157,7 @@ int CCommLink::Transact(uint8_t address, char code)
             ++m_attemptCount;
             [[fallthrough]];
         case result::FirstSend:
-            showPane(pane::Txd, kTxdTextId);
+            showPane(pane::Txd, kIndicatorTextId);
             state = SendTelegram(address, code);
             clearPane(pane::Txd);
             m_rxTimeoutCount = 0;
@@ -166,7 +166,7 @@ int CCommLink::Transact(uint8_t address, char code)
             ++m_rxTimeoutCount;
             [[fallthrough]];
         case result::ReadAnswer:
-            showPane(pane::Rxd, kTxdTextId);
+            showPane(pane::Rxd, kIndicatorTextId);
             state = ReceiveForCode(code);
             clearPane(pane::Rxd);
             m_lastRxTick = link::TickCount();
