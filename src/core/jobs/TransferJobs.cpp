@@ -37,7 +37,7 @@ int ComparisonCaptionId(bool withConfiguration, bool withProcess)
     return job_text::ComparisonBoth - 2 * (withConfiguration ? 0 : 1) - (withProcess ? 0 : 1);
 }
 
-void WriteParametersJob(JobEnvironment env, std::unique_ptr<TransferJobParams> params)
+std::uint16_t WriteParametersJob(JobEnvironment env, std::unique_ptr<TransferJobParams> params)
 {
     const TransferJobParams p = *params;
     params.reset();
@@ -77,9 +77,10 @@ void WriteParametersJob(JobEnvironment env, std::unique_ptr<TransferJobParams> p
     doc.AccessLevel = kNoPasswordLevel;
     if (p.Target)
         p.Target->transferEnded();
+    return done;
 }
 
-void ReadParametersJob(JobEnvironment env, std::unique_ptr<TransferJobParams> params)
+std::uint16_t ReadParametersJob(JobEnvironment env, std::unique_ptr<TransferJobParams> params)
 {
     const TransferJobParams p = *params;
     params.reset();
@@ -126,6 +127,7 @@ void ReadParametersJob(JobEnvironment env, std::unique_ptr<TransferJobParams> pa
     doc.NewConfiguration = false;
     if (p.Target)
         p.Target->transferEnded();
+    return done;
 }
 
 void PresenceCheckJob(JobEnvironment env, std::unique_ptr<TransferJobParams> params)

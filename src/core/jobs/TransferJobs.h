@@ -10,8 +10,9 @@ namespace rv {
 
 // The jobs that move parameter groups and probe the line before a close. Each body runs on
 // its own worker thread; the Start functions create that thread with the job's priority.
-void WriteParametersJob(JobEnvironment env, std::unique_ptr<TransferJobParams> params);
-void ReadParametersJob(JobEnvironment env, std::unique_ptr<TransferJobParams> params);
+// The read and write bodies return the modules transferred completely (DoneMask).
+std::uint16_t WriteParametersJob(JobEnvironment env, std::unique_ptr<TransferJobParams> params);
+std::uint16_t ReadParametersJob(JobEnvironment env, std::unique_ptr<TransferJobParams> params);
 void PresenceCheckJob(JobEnvironment env, std::unique_ptr<TransferJobParams> params);
 
 JobThread StartWriteParametersJob(const JobEnvironment& env,
