@@ -59,7 +59,7 @@ RV6200_MainFrame::RV6200_MainFrame(RV6200_App& app)
 
     setWindowIcon(QIcon(QStringLiteral(":/icons/rv6200.svg")));
     setAcceptDrops(true);
-    resize(780, 520);
+    resize(820, 600);
     OnDocumentChanged();
 }
 
@@ -199,6 +199,8 @@ void RV6200_MainFrame::runCommand(int id)
 {
     if (id >= cmd::FileMru1 && id < cmd::FileMru1 + cmd::RecentFileCount) {
         m_files->OnOpenRecentFile(id - cmd::FileMru1);
+        // A file that could not be opened has left the list.
+        rebuildRecentFiles();
     } else {
         auto it = m_handlers.find(id);
         if (it != m_handlers.end() && it->second)
@@ -212,7 +214,8 @@ void RV6200_MainFrame::rebuildRecentFiles()
     for (QAction* act : m_recentActions) {
         m_actions.erase(act->data().toInt());
         m_fileMenu->removeAction(act);
-        delete act;
+        // The action may be the one whose trigger is running right now.
+        act->deleteLater();
     }
     m_recentActions.clear();
 
@@ -220,8 +223,10 @@ void RV6200_MainFrame::rebuildRecentFiles()
     if (files.empty()) {
         auto* act = new QAction(uiText(sid::RecentFileEmpty), m_fileMenu);
         act->setData(cmd::FileMru1);
+        act->setProperty("menuPosition", kFileMenu);
         act->setEnabled(false);
         m_recentActions.push_back(act);
+        m_actions[cmd::FileMru1] = act;
     }
     for (size_t i = 0; i < files.size(); ++i) {
         const int id = cmd::FileMru1 + int(i);
@@ -422,19 +427,26 @@ void RV6200_MainFrame::dragMoveEvent(QDragMoveEvent* event)
 
 void RV6200_MainFrame::dropEvent(QDropEvent* event)
 {
+    if (OnDropFiles(event->mimeData()->urls()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+bool RV6200_MainFrame::OnDropFiles(const QList<QUrl>& urls)
+{
     if (!dropsAllowed())
-        return event->ignore();
-    for (const QUrl& url : event->mimeData()->urls()) {
+        return false;
+    for (const QUrl& url : urls) {
         if (!url.isLocalFile())
             continue;
-        event->acceptProposedAction();
         // One document at a time: the first local file is the one opened.
         activateWindow();
         m_files->OpenDocumentFile(url.toLocalFile());
         updateCommandStates();
-        return;
+        return true;
     }
-    event->ignore();
+    return false;
 }
 
 } // namespace rv::gui

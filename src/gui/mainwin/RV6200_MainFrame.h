@@ -2,7 +2,9 @@
 
 #include "gui/mainwin/CommandEnabling.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <QUrl>
 
 #include <functional>
 #include <map>
@@ -56,6 +58,10 @@ public:
     bool isTransferActive() const { return m_transferActive; }
     // Used by the live display, which disables only the "&File" menu.
     void setTopMenuEnabled(int position, bool enabled);
+
+    // Files dropped from the desktop: the first local one is opened, unless a transfer or the
+    // live display runs. True when a file was taken.
+    bool OnDropFiles(const QList<QUrl>& urls);
 
     // The document was replaced or reloaded: title, marker, view, commands.
     void OnDocumentChanged();
