@@ -4,8 +4,8 @@ namespace rv {
 
 // The main window: command prompts (under the command ids; each is also the button's
 // tooltip), the status panes, the close refusals and the texts of the main view.
+// "Ready" (57345), the idle prompt of pane 0, lives with the jobs' texts, which show it too.
 static constexpr StringEntry kEntries[] = {
-    {57345, "Ready"},
     {59137, "CAP"},
     {59138, "NUM"},
     {59139, "SCRL"},
