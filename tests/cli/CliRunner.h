@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace rv::test {
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the built rv6200-cli (beside this test executable) and collects what it printed.
+CliRun RunCli(const std::vector<std::string>& args);
+
+} // namespace rv::test

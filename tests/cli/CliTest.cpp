@@ -1,0 +1,174 @@
+#include "cli/CliRunner.h"
+#include "core/access/RVPasswordManager.h"
+#include "sim/ModuleState.h"
+#include "sim/Simulator.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace rv::test {
+namespace {
+
+// One simulated module of every software layout.
+constexpr const char* kEveryVersion = "0@0.16,1@0.17,2@0.18,3@0.22";
+
+std::unique_ptr<rvsim::Simulator> startSimulator(const std::string& modules)
+{
+    rvsim::SimulatorOptions options;
+    options.modules = *rvsim::ParseModuleList(modules);
+    auto sim = std::make_unique<rvsim::Simulator>(options);
+    EXPECT_TRUE(sim->start()) << sim->errorText();
+    for (const auto& m : options.modules)
+        sim->module(m.address)->edit([](rvsim::ModuleData& d) { d.live.moving = false; });
+    return sim;
+}
+
+std::string customerPassword()
+{
+    return CRVPasswordManager::Unpack(CRVPasswordManager::kStandardCodes[3]);
+}
+
+TEST(Cli, ReadThenWriteRoundTripsEveryModuleVersionThroughAFile)
+{
+    TempDir dir;
+    auto source = startSimulator(kEveryVersion);
+    for (int m = 0; m < 4; ++m)
+        source->module(m)->edit([m](rvsim::ModuleData& d) {
+            d.config.configurationName = "Pump" + std::to_string(m);
+            d.config.relayControl[2] = static_cast<std::uint8_t>(4 + m);
+            d.process.processName = "Line" + std::to_string(m);
+            d.process.nominalSpeed[1] = 1500.25 + m;
+            d.process.limitUpper[3] = 0.0125;
+        });
+
+    const auto a = dir.file("a.rvc").string();
+    const CliRun read = RunCli({"--device", source->devicePath(), "read", "-o", a});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+
+    auto target = startSimulator(kEveryVersion);
+    const CliRun write = RunCli(
+        {"--device", target->devicePath(), "write", a, "--password", customerPassword()});
+    ASSERT_EQ(write.exitCode, 0) << write.err;
+    for (int m = 0; m < 4; ++m) {
+        EXPECT_EQ(target->module(m)->stored().config.configurationName, "Pump" + std::to_string(m));
+        EXPECT_EQ(target->module(m)->stored().process.nominalSpeed[1], 1500.25 + m);
+    }
+
+    const auto b = dir.file("b.rvc").string();
+    ASSERT_EQ(RunCli({"--device", target->devicePath(), "read", "-o", b}).exitCode, 0);
+    const CliRun dumpA = RunCli({"--json", "dump", a});
+    const CliRun dumpB = RunCli({"--json", "dump", b});
+    ASSERT_EQ(dumpA.exitCode, 0) << dumpA.err;
+    EXPECT_EQ(dumpA.out, dumpB.out);
+    EXPECT_NE(dumpA.out.find("\"FormatVersion\": \"0.11\", \"InstalledModules\": [0, 1, 2, 3]"),
+              std::string::npos);
+    EXPECT_NE(dumpA.out.find("\"ConfigurationName\": \"Pump3\""), std::string::npos);
+    EXPECT_NE(dumpA.out.find("\"NominalSpeed\": [1000, 1503.25, 1000, 1000]"), std::string::npos);
+    EXPECT_NE(dumpA.out.find("\"PasswordCode\": [null, "), std::string::npos)
+        << "the factory code is not in the file and must not be printed";
+}
+
+TEST(Cli, DiffNamesEveryDifferingParameter)
+{
+    TempDir dir;
+    auto sim = startSimulator("4@0.22");
+    const auto a = dir.file("a.rvc").string();
+    const auto b = dir.file("b.rvc").string();
+    ASSERT_EQ(RunCli({"--device", sim->devicePath(), "read", "-m", "4", "-o", a}).exitCode, 0);
+    sim->module(4)->edit([](rvsim::ModuleData& d) { d.process.speedDeviation = 12.5; });
+    ASSERT_EQ(RunCli({"--device", sim->devicePath(), "read", "-m", "4", "-o", b}).exitCode, 0);
+
+    const CliRun diff = RunCli({"diff", a, b});
+    EXPECT_EQ(diff.exitCode, 0);
+    EXPECT_EQ(diff.out, "Module 4  CProcess.SpeedDeviation: 100 -> 12.5\n");
+    EXPECT_EQ(RunCli({"diff", a, a}).out, "No differences\n");
+}
+
+TEST(Cli, DeviceFailuresExitWithOneAndShowTheBoxesOnStderr)
+{
+    TempDir dir;
+    auto sim = startSimulator("0@0.22,3@0.18");
+
+    sim->addFault({.kind = rvsim::FaultKind::NoEcho, .count = -1});
+    const CliRun search = RunCli({"--device", sim->devicePath(), "search"});
+    EXPECT_EQ(search.exitCode, 1);
+    EXPECT_EQ(search.out, "");
+    EXPECT_NE(search.err.find("Error message  < Communication - Module 0 >: PC has not received "
+                              "an Echo from the RV6200.\\n-> Timeout or RS-232 Cable not "
+                              "connected\n"),
+              std::string::npos)
+        << search.err;
+    sim->clearFaults();
+
+    sim->addFault({.kind = rvsim::FaultKind::Silence, .address = 3, .code = 'S', .count = -1});
+    const auto file = dir.file("partial.rvc");
+    const CliRun read =
+        RunCli({"--device", sim->devicePath(), "read", "-m", "0,3", "--process", "-o", file});
+    EXPECT_EQ(read.exitCode, 1);
+    EXPECT_NE(read.err.find("The Parameters from Module 3 were not completely read!"),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(file)) << "a half-read installation was saved";
+    sim->clearFaults();
+
+    ASSERT_EQ(RunCli({"--device", sim->devicePath(), "read", "-o", file}).exitCode, 0);
+    const CliRun wrongPassword =
+        RunCli({"--device", sim->devicePath(), "write", file, "--password", "WRONG"});
+    EXPECT_EQ(wrongPassword.exitCode, 1);
+    EXPECT_NE(wrongPassword.err.find(
+                  "Warning  < Communication >: No Parameters written to the RV6200!"),
+              std::string::npos);
+}
+
+TEST(Cli, UsageAndFileErrorsExitWithTwo)
+{
+    TempDir dir;
+    const auto junk = dir.file("junk.rvc");
+    std::ofstream(junk) << "not a configuration";
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"frobnicate"},
+        {"read"},
+        {"--device", "/dev/null", "--port", "1", "search"},
+        {"measure", "-m", "1,2"},
+        {"command", "-m", "1"},
+        {"status", "-m", "16"},
+        {"dump"},
+        {"dump", dir.file("missing.rvc")},
+        {"dump", junk},
+        {"--device", dir.file("no-such-device"), "search"},
+    };
+    for (const auto& args : cases)
+        EXPECT_EQ(RunCli(args).exitCode, 2) << ::testing::PrintToString(args);
+    EXPECT_NE(RunCli({"dump", junk}).err.find("This File is not a RV6200 Configuration File!"),
+              std::string::npos);
+}
+
+TEST(Cli, StatusMeasureAndCommandOnOneModule)
+{
+    auto sim = startSimulator("5@0.22");
+    const std::string dev = sim->devicePath();
+    sim->module(5)->edit([](rvsim::ModuleData& d) {
+        d.status = {1, 0, 0x40, 0, 0x05, 0x02, 0};
+        d.command = {0, 0x33};
+    });
+    const CliRun status = RunCli({"--device", dev, "--json", "status", "-m", "5"});
+    EXPECT_EQ(status.exitCode, 0);
+    EXPECT_EQ(status.out, "{\"Modules\": {\"5\": [1, 0, 64, 0, 5, 2, 0]}}\n");
+
+    const CliRun measure =
+        RunCli({"--device", dev, "measure", "-m", "5", "--count", "2", "--interval", "0"});
+    EXPECT_EQ(measure.exitCode, 0) << measure.err;
+    EXPECT_EQ(std::count(measure.out.begin(), measure.out.end(), '\n'), 2);
+    EXPECT_NE(measure.out.find("Relays 1010000  Inputs 010000  Forward"), std::string::npos)
+        << measure.out;
+
+    EXPECT_EQ(RunCli({"--device", dev, "command", "-m", "5", "--byte", "0x81"}).exitCode, 0);
+    EXPECT_EQ(sim->module(5)->data().command, (std::array<std::uint8_t, 2>{0x81, 0x33}));
+}
+
+} // namespace
+} // namespace rv::test
