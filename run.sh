@@ -16,5 +16,24 @@ if [ -x build/bin/rv6200 ]; then
   exec build/bin/rv6200 --demo "$@"
 fi
 
-# Until the program's window exists: the simulator with a demo installation, and what it serves.
-exec build/bin/rv6200-sim --modules 0@0.22,3@0.18,5@0.16,7@0.17
+# Until the program's window exists: the simulator with a demo installation, and what the
+# command-line tool finds on it. The simulator keeps serving until Ctrl+C.
+sim_out=$(mktemp)
+build/bin/rv6200-sim --modules 0@0.22,3@0.18,5@0.16,7@0.17 >"$sim_out" &
+sim_pid=$!
+trap 'kill "$sim_pid" 2>/dev/null; rm -f "$sim_out"' EXIT
+for _ in $(seq 50); do
+  [ -s "$sim_out" ] && break
+  sleep 0.1
+done
+device=$(head -n 1 "$sim_out")
+if [ -z "$device" ]; then
+  echo "The simulator did not start." >&2
+  exit 1
+fi
+echo "Simulated installation on $device"
+build/bin/rv6200-cli --device "$device" search || echo "(search ended with exit status $?)"
+build/bin/rv6200-cli --device "$device" info || echo "(info ended with exit status $?)"
+echo "The simulator keeps serving $device; try: build/bin/rv6200-cli --device $device measure -m 0"
+echo "Stop with Ctrl+C."
+wait "$sim_pid"
