@@ -125,8 +125,9 @@ TEST(MainFrame, ToolbarOrderPromptsAndPanes)
     EXPECT_EQ(f->action(32773)->statusTip(), "Reads RV6200 Configuration and Process Parameters.");
     EXPECT_EQ(f->action(32773)->toolTip(), f->action(32773)->statusTip());
     for (int id : expected) {
-        if (id)
+        if (id) {
             EXPECT_FALSE(f->action(id)->icon().isNull()) << id;
+        }
     }
 
     EXPECT_EQ(f->paneText(0), "Ready");

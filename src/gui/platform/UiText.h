@@ -24,9 +24,13 @@ inline QString uiText(int id, std::initializer_list<std::string_view> args)
 inline std::string ReplaceFirst(std::string text, std::string_view token, std::string_view value)
 {
     const auto at = text.find(token);
-    if (at != std::string::npos)
-        text.replace(at, token.size(), value);
-    return text;
+    if (at == std::string::npos)
+        return text;
+    // Built anew rather than replaced in place: g++ 12 warns falsely on the in-place form.
+    std::string result = text.substr(0, at);
+    result += value;
+    result += text.substr(at + token.size());
+    return result;
 }
 
 } // namespace rv::gui
