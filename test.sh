@@ -16,6 +16,7 @@ for arg in "$@"; do
 done
 
 ensure_packages "${RV_TEST_PACKAGES[@]}"
+ensure_test_locale
 configure_and_build "$build_dir" "${cmake_args[@]}"
 
 export QT_QPA_PLATFORM=offscreen

@@ -4,6 +4,7 @@ RV_TEST_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  locales
 )
 RV_RUN_PACKAGES=("${RV_TEST_PACKAGES[@]}")
 
@@ -37,4 +38,17 @@ configure_and_build() {
   shift
   cmake -S . -B "$dir" -G Ninja "$@"
   cmake --build "$dir" -j "$(nproc)"
+}
+
+# Number texts on the wire and in files must not follow the user's locale; the tests prove it
+# under a German locale (decimal comma) when one can be made here.
+ensure_test_locale() {
+  if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    return 0
+  fi
+  if [ "$(id -u)" -eq 0 ] && command -v localedef >/dev/null; then
+    localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "Could not make the de_DE.UTF-8 locale; its tests are skipped." >&2
+  else
+    echo "No de_DE.UTF-8 locale: the locale tests are skipped." >&2
+  fi
 }
