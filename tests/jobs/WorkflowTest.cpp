@@ -1,3 +1,4 @@
+#include "core/access/AccessCheck.h"
 #include "core/access/RVPasswordManager.h"
 #include "core/jobs/ModuleSelection.h"
 #include "core/jobs/TransferCommands.h"
@@ -87,6 +88,30 @@ TEST(ModuleSelectionRules, ConfirmingWithoutInstallationDefinesIt)
     EXPECT_EQ(doc.InstalledModules, 0x01);
     EXPECT_EQ(doc.CConfig[0].InstalledModulesCopy, 0x01);
     EXPECT_EQ(doc.ChangedSinceWritten[kConfigGroup], 0x01) << "module 4 was left out";
+}
+
+TEST(ModuleSelectionRules, InstallationChangesNeedTheRightUnlessTheConfigurationIsNew)
+{
+    CRV6200_Document doc;
+    ScriptedPrompter prompter;
+    ScriptedPasswords passwords;
+    CAccessCheck access(doc, prompter, passwords);
+    doc.NewConfiguration = true;
+    EXPECT_TRUE(MayChangeInstallation(doc, access));
+    EXPECT_TRUE(passwords.lines.empty());
+
+    doc.NewConfiguration = false;
+    EXPECT_FALSE(MayChangeInstallation(doc, access)) << "password dialog cancelled";
+    EXPECT_EQ(passwords.lines.size(), 1u);
+    passwords.answers = {CRVPasswordManager::Unpack(doc.CProcess[0].PasswordCode[1])};
+    EXPECT_TRUE(MayChangeInstallation(doc, access));
+
+    doc.InstalledModules = 0;
+    doc.EditedInstalledModules = 0x06;
+    const auto remembered = BeginModuleInstallation(doc);
+    EXPECT_EQ(doc.EditedInstalledModules, 0);
+    CancelModuleInstallation(doc, remembered);
+    EXPECT_EQ(doc.EditedInstalledModules, 0x06);
 }
 
 class WriteCommand : public SimulatedInstallation {

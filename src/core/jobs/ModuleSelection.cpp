@@ -1,5 +1,6 @@
 #include "core/jobs/ModuleSelection.h"
 
+#include "core/access/AccessCheck.h"
 #include "core/jobs/JobStrings.h"
 #include "core/model/RV6200_Document.h"
 #include "res/StringTable.h"
@@ -104,6 +105,24 @@ void ModuleSelection::Confirm(CRV6200_Document& doc)
     doc.SetInstalledModules(InstalledMask);
     doc.CommitInstallation();
     teachInstallation(doc, InstalledMask);
+}
+
+std::uint16_t BeginModuleInstallation(CRV6200_Document& doc)
+{
+    const std::uint16_t remembered = doc.EditedInstalledModules;
+    if (doc.InstalledModules == 0)
+        doc.EditedInstalledModules = 0;
+    return remembered;
+}
+
+void CancelModuleInstallation(CRV6200_Document& doc, std::uint16_t remembered)
+{
+    doc.EditedInstalledModules = remembered;
+}
+
+bool MayChangeInstallation(const CRV6200_Document& doc, CAccessCheck& access)
+{
+    return doc.NewConfiguration || access.CheckRight(right::Config2);
 }
 
 bool CommitModuleInstallation(CRV6200_Document& doc)

@@ -41,6 +41,16 @@ public:
     void Confirm(CRV6200_Document& doc);
 };
 
+class CAccessCheck;
+
+// "Modules Installed" on opening: the working installation it starts from (none while no
+// installation was ever committed). Returns the value to restore on Cancel.
+std::uint16_t BeginModuleInstallation(CRV6200_Document& doc);
+void CancelModuleInstallation(CRV6200_Document& doc, std::uint16_t remembered);
+// A box of the installation may change: always in a new configuration, else with the right
+// to change the installation (the person may be asked for a password).
+bool MayChangeInstallation(const CRV6200_Document& doc, CAccessCheck& access);
+
 // The installation as "Modules Installed" commits it: each installed module learns the
 // installation and the current password codes; modules left out have nothing to write any
 // more. Returns whether the configuration now has unsaved changes.
