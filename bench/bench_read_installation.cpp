@@ -101,7 +101,8 @@ int main(int argc, char** argv)
     const auto requests = sim.requests();
     for (const auto& r : requests) {
         bytes += static_cast<long>(r.payload.size()) + 9;
-        const int answer = rv::ExpectedAnswerLength(r.code, r.payload.empty() ? '\0' : r.payload[0]);
+        const char selector = r.payload.empty() ? '\0' : r.payload[0];
+        const int answer = rv::ExpectedAnswerLength(r.code, selector);
         if (answer >= 0)
             bytes += answer + 8;
     }

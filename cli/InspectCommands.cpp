@@ -30,7 +30,8 @@ void printInfo(const DeviceSession& s, int m, bool json, bool first)
                     c.SerialNumber[0], c.SerialNumber[1],
                     JsonString(FormatDottedNumber(c.CalibrationDate[0])).c_str(),
                     JsonString(FormatDottedNumber(c.CalibrationDate[1])).c_str(),
-                    JsonString(RelayModuleName(d)).c_str(), JsonString(ConverterTypeName(d)).c_str(),
+                    JsonString(RelayModuleName(d)).c_str(),
+                    JsonString(ConverterTypeName(d)).c_str(),
                     JsonString(ChannelOutputName(d, 0)).c_str(),
                     JsonString(ChannelOutputName(d, 1)).c_str(),
                     JsonString(ChannelOutputName(d, 2)).c_str());

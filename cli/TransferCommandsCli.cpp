@@ -84,9 +84,8 @@ int RunWrite(DeviceSession& session, const CliArguments& args, StderrPrompter& p
         Complain(args.Files[0] + " defines no installed modules");
         return kUsageOrFile;
     }
-    if (modules & ~doc.InstalledModules) {
-        Complain("modules " + moduleList(static_cast<std::uint16_t>(modules & ~doc.InstalledModules)) +
-                 " are not installed in " + args.Files[0]);
+    if (const auto foreign = static_cast<std::uint16_t>(modules & ~doc.InstalledModules)) {
+        Complain("modules " + moduleList(foreign) + " are not installed in " + args.Files[0]);
         return kUsageOrFile;
     }
     if (doc.LimitRangeError != 0) {

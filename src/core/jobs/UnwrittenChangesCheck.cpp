@@ -30,8 +30,9 @@ UnwrittenChangesCheck::Start UnwrittenChangesCheck::Begin(const JobEnvironment& 
     if (!env.Link.Port().IsOpen())
         return Start::MayClose;
     const CRV6200_Document& doc = env.Document;
-    if ((doc.ChangedSinceWritten[kConfigGroup] == 0 && doc.ChangedSinceWritten[kProcessGroup] == 0) ||
-        doc.NewConfiguration)
+    const bool nothingUnwritten = doc.ChangedSinceWritten[kConfigGroup] == 0 &&
+                                  doc.ChangedSinceWritten[kProcessGroup] == 0;
+    if (nothingUnwritten || doc.NewConfiguration)
         return Start::MayClose;
     env.Link.AnswerExpected = 0;
     return Start::ProbeNeeded;
