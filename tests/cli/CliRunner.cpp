@@ -25,7 +25,8 @@ std::string slurp(const std::filesystem::path& path)
 
 } // namespace
 
-CliRun RunCli(const std::vector<std::string>& args)
+CliRun RunCli(const std::vector<std::string>& args,
+              const std::vector<std::string>& extraEnvironment)
 {
     const auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "rv6200-cli";
     TempDir dir;
@@ -43,9 +44,24 @@ CliRun RunCli(const std::vector<std::string>& args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    std::vector<std::string> environment(extraEnvironment);
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const auto name = entry.substr(0, entry.find('=') + 1);
+        bool overridden = false;
+        for (const auto& extra : extraEnvironment)
+            overridden = overridden || extra.rfind(name, 0) == 0;
+        if (!overridden)
+            environment.push_back(entry);
+    }
+    std::vector<char*> envp;
+    for (auto& e : environment)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
     CliRun run;
     pid_t pid = 0;
-    if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
         if (waitpid(pid, &status, 0) == pid && WIFEXITED(status))
             run.exitCode = WEXITSTATUS(status);

@@ -12,6 +12,8 @@ struct CliRun {
 };
 
 // Runs the built rv6200-cli (beside this test executable) and collects what it printed.
-CliRun RunCli(const std::vector<std::string>& args);
+// extraEnvironment: "NAME=value" entries that override this process's environment.
+CliRun RunCli(const std::vector<std::string>& args,
+              const std::vector<std::string>& extraEnvironment = {});
 
 } // namespace rv::test

@@ -147,6 +147,25 @@ TEST(Cli, UsageAndFileErrorsExitWithTwo)
               std::string::npos);
 }
 
+TEST(Cli, PortNumbersMapThroughTheProgramsSettings)
+{
+    TempDir dir;
+    auto sim = startSimulator("6@0.18");
+    std::filesystem::create_directories(dir.file("Morvel"));
+    std::ofstream(dir.file("Morvel") / "RV6200.conf")
+        << "[Settings]\nCommPort=3\n\n[Ports]\nCOM3=" << sim->devicePath() << "\n";
+    const std::vector<std::string> env = {"XDG_CONFIG_HOME=" + dir.path().string()};
+
+    const CliRun byPort = RunCli({"--port", "3", "status", "-m", "6"}, env);
+    EXPECT_EQ(byPort.exitCode, 0) << byPort.err;
+    EXPECT_EQ(byPort.out.rfind("Module 6  1 0 ", 0), 0u) << byPort.out;
+    EXPECT_EQ(RunCli({"status", "-m", "6"}, env).exitCode, 0) << "the stored interface";
+
+    const CliRun unmapped = RunCli({"--port", "250", "search"}, env);
+    EXPECT_EQ(unmapped.exitCode, 2);
+    EXPECT_NE(unmapped.err.find("/dev/ttyS249"), std::string::npos) << unmapped.err;
+}
+
 TEST(Cli, StatusMeasureAndCommandOnOneModule)
 {
     auto sim = startSimulator("5@0.22");
