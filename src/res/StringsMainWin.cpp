@@ -85,6 +85,19 @@ static constexpr StringEntry kEntries[] = {
     {7031, "Progress"},
     {7032, "Please wait: Parameter are written."},
 
+    // Selecting the modules of a transfer, and the installation
+    {7033, "Select  < Modules >"},
+    {7034, "Parameter"},
+    {7035, "Configuration"},
+    {7036, "Process"},
+    {7037, "Text / Comments"},
+    {7038, "Compact Module"},
+    {7039, "Select all Modules Installed"},
+    {7040, "RV6200-Anlage durchsuchen"},
+    {7041, "Configuration  < Modules Installed >"},
+    {7042, "Compact Modules Installed"},
+    {7043, "Search RV6200 Installation"},
+
     // The main view
     {7052, " Compact Module "},
     {7053, " Compact Module - %1 "},

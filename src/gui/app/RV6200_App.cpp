@@ -1,5 +1,6 @@
 #include "gui/app/RV6200_App.h"
 
+#include "core/jobs/LinkOperations.h"
 #include "core/link/CommLink.h"
 #include "core/model/RV6200_Document.h"
 #include "core/ui/SettingsStore.h"
@@ -7,6 +8,7 @@
 #include "gui/dialogs/InterfaceDialog.h"
 #include "gui/mainwin/DocumentFiles.h"
 #include "gui/mainwin/RV6200_MainFrame.h"
+#include "gui/mainwin/TransferWorkflows.h"
 #include "gui/mainwin/WindowPlacement.h"
 #include "gui/platform/OverlaySettingsStore.h"
 #include "gui/platform/UiText.h"
@@ -42,7 +44,10 @@ RV6200_App::RV6200_App(SettingsStore& settings, Prompter& prompter)
 
 RV6200_App::~RV6200_App()
 {
+    // A job still running may be waiting for a window; it ends before the windows go.
+    m_jobs.drain();
     // The window refers to the document and the link: it goes first.
+    m_workflows.reset();
     m_frame.reset();
     m_link.reset();
     m_simulator.reset();
@@ -72,7 +77,10 @@ bool RV6200_App::InitInstance(const StartOptions& options)
     m_link->Port().SetPortInUse(m_commPort);
 
     m_document = std::make_unique<CRV6200_Document>(*m_settings);
+    m_link->AttachDocument(m_document.get());
+    m_operations = std::make_unique<LinkOperations>(*m_link);
     m_frame = std::make_unique<RV6200_MainFrame>(*this);
+    m_workflows = std::make_unique<TransferWorkflows>(*this, *m_frame);
 
     if (options.file.isEmpty()) {
         m_frame->files().NewDocument();
@@ -119,6 +127,11 @@ bool RV6200_App::startDemo(const std::string& modules)
     m_prompter.beepAndAsk(nullptr, BeepKind::Stop, BoxIcon::Stop, LoadString(kInterfaceErrorCaption),
                           FormatString(kDemoFailed, {error}));
     return false;
+}
+
+JobEnvironment RV6200_App::jobEnvironment()
+{
+    return JobEnvironment{*m_document, *m_link, *m_operations, m_prompter};
 }
 
 void RV6200_App::SetCommPort(int port)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/jobs/JobEnvironment.h"
+#include "gui/platform/JobRunner.h"
 #include "gui/platform/QtStatusIndicator.h"
 
 #include <QString>
@@ -14,6 +16,7 @@ class Simulator;
 namespace rv {
 class CCommLink;
 class CRV6200_Document;
+class LinkOperations;
 class Prompter;
 class SettingsStore;
 } // namespace rv
@@ -21,6 +24,7 @@ class SettingsStore;
 namespace rv::gui {
 
 class RV6200_MainFrame;
+class TransferWorkflows;
 
 struct StartOptions {
     bool demo = false;              // run on a simulated installation mapped to COM1
@@ -59,6 +63,14 @@ public:
     const CRV6200_Document& Document() const { return *m_document; }
     RV6200_MainFrame* MainFrame() { return m_frame.get(); }
 
+    // What the device jobs work with, and the threads they run on.
+    JobEnvironment jobEnvironment();
+    JobRunner& jobs() { return m_jobs; }
+    // The main window's status panes as the jobs and the link see them.
+    QtStatusIndicator& statusIndicator() { return m_indicator; }
+    // The simulated installation of a demo run (nullptr otherwise).
+    rvsim::Simulator* simulator() { return m_simulator.get(); }
+
 private:
     bool startDemo(const std::string& modules);
 
@@ -69,8 +81,12 @@ private:
     std::unique_ptr<rvsim::Simulator> m_simulator;
     QtStatusIndicator m_indicator;
     std::unique_ptr<CCommLink> m_link;
+    std::unique_ptr<LinkOperations> m_operations;
     std::unique_ptr<CRV6200_Document> m_document;
     std::unique_ptr<RV6200_MainFrame> m_frame;
+    std::unique_ptr<TransferWorkflows> m_workflows;
+    // Declared last: its threads end before anything they use goes.
+    JobRunner m_jobs;
     int m_commPort = -1;
     bool m_demo = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/JobReports.h"
 #include "core/ui/StatusIndicator.h"
 
 #include <QPointer>
@@ -24,11 +25,11 @@ private:
 
 // The main window's two job messages: recompute the modified flag (sent) and the end of a
 // transfer (posted, so the job's thread can finish without waiting for the window).
-class QtFrameNotifier {
+class QtFrameNotifier final : public TransferReceiver {
 public:
     explicit QtFrameNotifier(RV6200_MainFrame* frame);
-    void recomputeModified();
-    void transferEnded();
+    void recomputeModified() override;
+    void transferEnded() override;
 
 private:
     QPointer<RV6200_MainFrame> m_frame;

@@ -1,0 +1,200 @@
+#include "gui/dialogs/CSelectModulesDlg.h"
+
+#include "core/jobs/JobStrings.h"
+#include "core/jobs/ModuleSelection.h"
+#include "core/ui/StatusIndicator.h"
+#include "gui/dialogs/ModuleBoxGrid.h"
+#include "gui/mainwin/CommandIds.h"
+#include "gui/platform/UiText.h"
+#include "gui/platform/WindowMessenger.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rv::gui {
+
+namespace {
+
+QString fromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+CSelectModulesDlg::CSelectModulesDlg(QWidget* parent, ModuleSelection& selection,
+                                     StatusIndicator* status, SearchStarter startSearch)
+    : QDialog(parent)
+    , m_selection(selection)
+    , m_status(status)
+    , m_startSearch(std::move(startSearch))
+{
+    setObjectName(QStringLiteral("dlg2800"));
+    setModal(true);
+    setWindowTitle(m_selection.Caption.empty() ? uiText(sid::SelectModulesTitle)
+                                               : fromStd(m_selection.Caption));
+
+    auto* groups = new QGroupBox(uiText(sid::ParameterGroup));
+    auto* groupsLayout = new QVBoxLayout(groups);
+    m_configuration = new QCheckBox(uiText(sid::ConfigurationBox));
+    m_configuration->setObjectName(QStringLiteral("ctl%1").arg(kConfiguration));
+    m_process = new QCheckBox(uiText(sid::ProcessBox));
+    m_process->setObjectName(QStringLiteral("ctl%1").arg(kProcess));
+    groupsLayout->addWidget(m_configuration);
+    groupsLayout->addWidget(m_process);
+
+    m_comment = new QLabel(m_selection.Comment.empty() ? uiText(sid::CommentDefault)
+                                                       : fromStd(m_selection.Comment));
+    m_comment->setObjectName(QStringLiteral("ctl%1").arg(kComment));
+    m_comment->setWordWrap(true);
+
+    m_modules = new ModuleBoxGrid(uiText(sid::CompactModuleGroup));
+    m_selectAll = new QPushButton(uiText(m_selection.SearchOffered()
+                                             ? sid::SearchInstallationGerman
+                                             : sid::SelectAllInstalled));
+    m_selectAll->setObjectName(QStringLiteral("ctl%1").arg(kSelectAll));
+    m_selectAll->setAutoDefault(false);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel
+                                         | QDialogButtonBox::Help);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    m_ok->setObjectName(QStringLiteral("ctl1"));
+    m_cancel = buttons->button(QDialogButtonBox::Cancel);
+    m_cancel->setObjectName(QStringLiteral("ctl2"));
+    buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("ctl%1").arg(kHelp));
+    connect(buttons, &QDialogButtonBox::accepted, this, &CSelectModulesDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CSelectModulesDlg::reject);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(groups);
+    top->addWidget(m_comment, 1);
+    auto* moduleRow = new QVBoxLayout;
+    moduleRow->addWidget(m_modules);
+    moduleRow->addWidget(m_selectAll, 0, Qt::AlignLeft);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(moduleRow);
+    layout->addWidget(buttons);
+
+    connect(m_configuration, &QCheckBox::clicked, this, [this] { OnBoxClicked(); });
+    connect(m_process, &QCheckBox::clicked, this, [this] { OnBoxClicked(); });
+    connect(m_modules, &ModuleBoxGrid::boxClicked, this, [this] { OnBoxClicked(); });
+    connect(m_selectAll, &QPushButton::clicked, this, [this] { OnSelectAll(); });
+
+    showSelection();
+    setControlsEnabled(true);
+}
+
+QCheckBox* CSelectModulesDlg::moduleBox(int module) const
+{
+    return m_modules->box(module);
+}
+
+void CSelectModulesDlg::showSelection()
+{
+    m_configuration->setChecked(m_selection.WithConfiguration);
+    m_process->setChecked(m_selection.WithProcess);
+    m_modules->setCheckedMask(m_selection.SelectedMask);
+}
+
+void CSelectModulesDlg::updateOk()
+{
+    m_ok->setEnabled(m_selection.OkEnabled());
+}
+
+void CSelectModulesDlg::setControlsEnabled(bool enabled)
+{
+    m_configuration->setEnabled(enabled);
+    m_process->setEnabled(enabled);
+    m_selectAll->setEnabled(enabled);
+    m_cancel->setEnabled(enabled);
+    if (enabled) {
+        std::uint16_t selectable = 0;
+        for (int m = 0; m < ModuleBoxGrid::kModuleCount; ++m) {
+            if (m_selection.ModuleEnabled(m))
+                selectable = static_cast<std::uint16_t>(selectable | (1u << m));
+        }
+        m_modules->setEnabledMask(selectable);
+        updateOk();
+    } else {
+        m_modules->setEnabledMask(0);
+        m_ok->setEnabled(false);
+    }
+}
+
+void CSelectModulesDlg::OnBoxClicked()
+{
+    m_selection.WithConfiguration = m_configuration->isChecked();
+    m_selection.WithProcess = m_process->isChecked();
+    const std::uint16_t ticked = m_modules->checkedMask();
+    for (int m = 0; m < ModuleBoxGrid::kModuleCount; ++m)
+        m_selection.SetModule(m, (ticked >> m) & 1u);
+    // A box the selection refused (not installed) goes back to what the selection holds.
+    m_modules->setCheckedMask(m_selection.SelectedMask);
+    updateOk();
+}
+
+void CSelectModulesDlg::OnSelectAll()
+{
+    if (!m_selection.SearchOffered()) {
+        m_selection.SelectAllInstalled();
+        showSelection();
+        updateOk();
+        return;
+    }
+    if (!m_startSearch)
+        return;
+    m_searching = true;
+    setControlsEnabled(false);
+    if (m_status)
+        m_status->showPane(pane::Prompt, job_text::SearchRunning);
+    m_startSearch(*this);
+}
+
+void CSelectModulesDlg::moduleSearched(std::uint8_t address, bool answered)
+{
+    WindowMessenger::send(this, [this, address, answered] { OnModuleSearched(address, answered); });
+}
+
+void CSelectModulesDlg::searchFinished()
+{
+    WindowMessenger::post(this, [this] { OnSearchFinished(); });
+}
+
+void CSelectModulesDlg::OnModuleSearched(int address, bool answered)
+{
+    m_selection.ApplySearchResult(address, answered);
+    if (address >= 0 && address < ModuleBoxGrid::kModuleCount)
+        m_modules->box(address)->setChecked(answered);
+}
+
+void CSelectModulesDlg::OnSearchFinished()
+{
+    m_searching = false;
+    if (m_status)
+        m_status->showPane(pane::Prompt, m_selection.SearchFinishedTextId());
+    setControlsEnabled(true);
+    emit searchEnded();
+}
+
+void CSelectModulesDlg::accept()
+{
+    if (m_searching || !m_selection.OkEnabled())
+        return;
+    QDialog::accept();
+}
+
+void CSelectModulesDlg::reject()
+{
+    // The search job reports to this dialog until it ends: the dialog must outlive it.
+    if (m_searching)
+        return;
+    QDialog::reject();
+}
+
+} // namespace rv::gui

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/ui/JobReports.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace rv {
+class ModuleSelection;
+class StatusIndicator;
+} // namespace rv
+
+namespace rv::gui {
+
+class ModuleBoxGrid;
+
+// "Select  < Modules >": which modules and parameter groups a read or write covers. While no
+// installation is defined, the button beside the boxes searches the installation instead of
+// ticking it; the search runs as a job with this dialog as its target, and the dialog stays
+// open (and cannot be left) until the search has ended.
+class CSelectModulesDlg final : public QDialog, public SearchReceiver {
+    Q_OBJECT
+public:
+    static constexpr int kComment = 10065;
+    static constexpr int kConfiguration = 10066;
+    static constexpr int kProcess = 10067;
+    static constexpr int kSelectAll = 10070;
+    static constexpr int kHelp = 57670;
+
+    // Starts the installation search with this dialog as the job's target.
+    using SearchStarter = std::function<void(CSelectModulesDlg&)>;
+
+    CSelectModulesDlg(QWidget* parent, ModuleSelection& selection, StatusIndicator* status,
+                      SearchStarter startSearch);
+
+    QCheckBox* moduleBox(int module) const;
+    QCheckBox* configurationBox() const { return m_configuration; }
+    QCheckBox* processBox() const { return m_process; }
+    QPushButton* selectAllButton() const { return m_selectAll; }
+    QPushButton* okButton() const { return m_ok; }
+    QPushButton* cancelButton() const { return m_cancel; }
+    QLabel* commentLabel() const { return m_comment; }
+    bool isSearching() const { return m_searching; }
+
+    // Messages of the search job: one per address probed (sent), then the end (posted).
+    void moduleSearched(std::uint8_t address, bool answered) override;
+    void searchFinished() override;
+
+    void accept() override;
+    void reject() override;
+
+signals:
+    void searchEnded();
+
+private:
+    void OnBoxClicked();
+    void OnSelectAll();
+    void OnModuleSearched(int address, bool answered);
+    void OnSearchFinished();
+    void showSelection();
+    void updateOk();
+    void setControlsEnabled(bool enabled);
+
+    ModuleSelection& m_selection;
+    StatusIndicator* m_status;
+    SearchStarter m_startSearch;
+    ModuleBoxGrid* m_modules = nullptr;
+    QCheckBox* m_configuration = nullptr;
+    QCheckBox* m_process = nullptr;
+    QLabel* m_comment = nullptr;
+    QPushButton* m_selectAll = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+    bool m_searching = false;
+};
+
+} // namespace rv::gui
