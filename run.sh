@@ -7,17 +7,18 @@ source scripts/setup-common.sh
 ensure_packages "${RV_RUN_PACKAGES[@]}"
 configure_and_build build
 
-if [ -x build/bin/rv6200 ]; then
-  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display found. Start the program from a desktop session, or under a virtual" >&2
-    echo "display: apt-get install xvfb, then: xvfb-run ./run.sh" >&2
-    exit 1
-  fi
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/bin/rv6200 --demo "$@"
 fi
 
-# Until the program's window exists: the simulator with a demo installation, and what the
-# command-line tool finds on it. The simulator keeps serving until Ctrl+C.
+echo "No display found, so the program's window cannot open here. Start ./run.sh from a" >&2
+echo "desktop session (or over 'ssh -X'); on a machine without a screen, a virtual display" >&2
+echo "works too: apt-get install xvfb, then xvfb-run -a build/bin/rv6200 --demo" >&2
+echo "Meanwhile, the same simulated installation from the command line:" >&2
+echo >&2
+
+# Without a display: the simulator with a demo installation, and what the command-line tool
+# finds on it. The simulator keeps serving until Ctrl+C.
 sim_out=$(mktemp)
 build/bin/rv6200-sim --modules 0@0.22,3@0.18,5@0.16,7@0.17 >"$sim_out" &
 sim_pid=$!
