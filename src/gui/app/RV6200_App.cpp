@@ -7,6 +7,7 @@
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/InterfaceDialog.h"
 #include "gui/mainwin/DocumentFiles.h"
+#include "gui/mainwin/ModuleInstallationCommand.h"
 #include "gui/mainwin/RV6200_MainFrame.h"
 #include "gui/mainwin/TransferWorkflows.h"
 #include "gui/mainwin/WindowPlacement.h"
@@ -47,6 +48,7 @@ RV6200_App::~RV6200_App()
     // A job still running may be waiting for a window; it ends before the windows go.
     m_jobs.drain();
     // The window refers to the document and the link: it goes first.
+    m_installation.reset();
     m_workflows.reset();
     m_frame.reset();
     m_link.reset();
@@ -81,6 +83,7 @@ bool RV6200_App::InitInstance(const StartOptions& options)
     m_operations = std::make_unique<LinkOperations>(*m_link);
     m_frame = std::make_unique<RV6200_MainFrame>(*this);
     m_workflows = std::make_unique<TransferWorkflows>(*this, *m_frame);
+    m_installation = std::make_unique<ModuleInstallationCommand>(*this, *m_frame);
 
     if (options.file.isEmpty()) {
         m_frame->files().NewDocument();

@@ -24,6 +24,7 @@ class SettingsStore;
 namespace rv::gui {
 
 class RV6200_MainFrame;
+class ModuleInstallationCommand;
 class TransferWorkflows;
 
 struct StartOptions {
@@ -85,6 +86,7 @@ private:
     std::unique_ptr<CRV6200_Document> m_document;
     std::unique_ptr<RV6200_MainFrame> m_frame;
     std::unique_ptr<TransferWorkflows> m_workflows;
+    std::unique_ptr<ModuleInstallationCommand> m_installation;
     // Declared last: its threads end before anything they use goes.
     JobRunner m_jobs;
     int m_commPort = -1;

@@ -1,0 +1,140 @@
+#include "gui/dialogs/CModulesInstalledDlg.h"
+
+#include "core/jobs/JobStrings.h"
+#include "core/model/RV6200_Document.h"
+#include "core/ui/StatusIndicator.h"
+#include "gui/dialogs/ModuleBoxGrid.h"
+#include "gui/mainwin/CommandIds.h"
+#include "gui/platform/UiText.h"
+#include "gui/platform/WindowMessenger.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rv::gui {
+
+CModulesInstalledDlg::CModulesInstalledDlg(QWidget* parent, CRV6200_Document& document,
+                                           StatusIndicator* status, Setup setup)
+    : QDialog(parent)
+    , m_document(document)
+    , m_status(status)
+    , m_setup(std::move(setup))
+    , m_installedMask(m_setup.installedMask)
+{
+    setObjectName(QStringLiteral("dlg10080"));
+    setModal(true);
+    setWindowTitle(uiText(sid::ModulesInstalledTitle));
+
+    m_modules = new ModuleBoxGrid(uiText(sid::ModulesInstalledGroup));
+    m_modules->setCheckedMask(m_installedMask);
+    m_search = new QPushButton(uiText(sid::SearchInstallation));
+    m_search->setObjectName(QStringLiteral("ctl%1").arg(kSearch));
+    m_search->setAutoDefault(false);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel
+                                         | QDialogButtonBox::Help);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    m_ok->setObjectName(QStringLiteral("ctl1"));
+    m_cancel = buttons->button(QDialogButtonBox::Cancel);
+    m_cancel->setObjectName(QStringLiteral("ctl2"));
+    buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("ctl%1").arg(kHelp));
+    connect(buttons, &QDialogButtonBox::accepted, this, &CModulesInstalledDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CModulesInstalledDlg::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_modules);
+    layout->addWidget(m_search, 0, Qt::AlignLeft);
+    layout->addWidget(buttons);
+
+    connect(m_modules, &ModuleBoxGrid::boxClicked, this, [this] { OnBoxClicked(); });
+    connect(m_search, &QPushButton::clicked, this, [this] { OnSearch(); });
+    setControlsEnabled(true);
+}
+
+QCheckBox* CModulesInstalledDlg::moduleBox(int module) const
+{
+    return m_modules->box(module);
+}
+
+void CModulesInstalledDlg::setControlsEnabled(bool enabled)
+{
+    m_modules->setEnabledMask(enabled ? 0xFFFF : 0);
+    m_cancel->setEnabled(enabled);
+    m_search->setEnabled(enabled && m_setup.portOpen);
+    m_ok->setEnabled(enabled && m_installedMask != 0);
+}
+
+void CModulesInstalledDlg::OnBoxClicked()
+{
+    if (m_setup.mayChange && !m_setup.mayChange()) {
+        m_modules->setCheckedMask(m_installedMask);
+        return;
+    }
+    m_installedMask = m_modules->checkedMask();
+    m_ok->setEnabled(m_installedMask != 0);
+}
+
+void CModulesInstalledDlg::OnSearch()
+{
+    if (!m_setup.portOpen || !m_setup.startSearch)
+        return;
+    if (m_setup.mayChange && !m_setup.mayChange())
+        return;
+    m_searching = true;
+    setControlsEnabled(false);
+    if (m_status)
+        m_status->showPane(pane::Prompt, job_text::SearchRunning);
+    m_setup.startSearch(*this);
+}
+
+void CModulesInstalledDlg::moduleSearched(std::uint8_t address, bool answered)
+{
+    WindowMessenger::send(this, [this, address, answered] { OnModuleSearched(address, answered); });
+}
+
+void CModulesInstalledDlg::searchFinished()
+{
+    WindowMessenger::post(this, [this] { OnSearchFinished(); });
+}
+
+void CModulesInstalledDlg::OnModuleSearched(int address, bool answered)
+{
+    if (address < 0 || address >= ModuleBoxGrid::kModuleCount)
+        return;
+    const auto bit = static_cast<std::uint16_t>(1u << address);
+    m_installedMask = answered ? static_cast<std::uint16_t>(m_installedMask | bit)
+                               : static_cast<std::uint16_t>(m_installedMask & ~bit);
+    m_modules->box(address)->setChecked(answered);
+}
+
+void CModulesInstalledDlg::OnSearchFinished()
+{
+    m_searching = false;
+    if (m_status)
+        m_status->showPane(pane::Prompt, m_installedMask != 0 ? job_text::SearchFoundModules
+                                                              : job_text::SearchFoundNothing);
+    setControlsEnabled(true);
+    emit searchEnded();
+}
+
+void CModulesInstalledDlg::accept()
+{
+    if (m_searching || m_installedMask == 0)
+        return;
+    m_document.SetInstalledModules(m_installedMask);
+    if (m_status)
+        m_status->showPane(pane::Prompt, job_text::Ready);
+    QDialog::accept();
+}
+
+void CModulesInstalledDlg::reject()
+{
+    // The search job reports to this dialog until it ends: the dialog must outlive it.
+    if (m_searching)
+        return;
+    QDialog::reject();
+}
+
+} // namespace rv::gui

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/ui/JobReports.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+
+class QCheckBox;
+class QPushButton;
+
+namespace rv {
+class CRV6200_Document;
+class StatusIndicator;
+} // namespace rv
+
+namespace rv::gui {
+
+class ModuleBoxGrid;
+
+// "Configuration  < Modules Installed >": which module addresses exist. Every change of the
+// boxes, by hand or by a search of the line, first asks the guard (the right to change the
+// installation); a refused click leaves the boxes as they were. OK hands the mask to the
+// document's working installation; committing it is the caller's step.
+class CModulesInstalledDlg final : public QDialog, public SearchReceiver {
+    Q_OBJECT
+public:
+    static constexpr int kSearch = 10071;
+    static constexpr int kHelp = 57670;
+
+    using Guard = std::function<bool()>;
+    using SearchStarter = std::function<void(CModulesInstalledDlg&)>;
+
+    struct Setup {
+        std::uint16_t installedMask = 0;
+        bool portOpen = false;
+        Guard mayChange;
+        SearchStarter startSearch;
+    };
+
+    CModulesInstalledDlg(QWidget* parent, CRV6200_Document& document, StatusIndicator* status,
+                         Setup setup);
+
+    std::uint16_t installedMask() const { return m_installedMask; }
+    QCheckBox* moduleBox(int module) const;
+    QPushButton* searchButton() const { return m_search; }
+    QPushButton* okButton() const { return m_ok; }
+    QPushButton* cancelButton() const { return m_cancel; }
+    bool isSearching() const { return m_searching; }
+
+    void moduleSearched(std::uint8_t address, bool answered) override;
+    void searchFinished() override;
+
+    void accept() override;
+    void reject() override;
+
+signals:
+    void searchEnded();
+
+private:
+    void OnBoxClicked();
+    void OnSearch();
+    void OnModuleSearched(int address, bool answered);
+    void OnSearchFinished();
+    void setControlsEnabled(bool enabled);
+
+    CRV6200_Document& m_document;
+    StatusIndicator* m_status;
+    Setup m_setup;
+    std::uint16_t m_installedMask = 0;
+    ModuleBoxGrid* m_modules = nullptr;
+    QPushButton* m_search = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+    bool m_searching = false;
+};
+
+} // namespace rv::gui
