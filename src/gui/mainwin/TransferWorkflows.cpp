@@ -37,8 +37,9 @@ void TransferWorkflows::OnReadParameters()
         return;
     TransferCommands commands(m_app.Document(), m_app.prompter(), m_selection, &m_frame);
     const auto choice = commands.PrepareRead([this] { return m_frame.files().SaveModified(); });
-    if (choice)
-        startTransfer(false, *choice);
+    if (!choice)
+        return;
+    startTransfer(false, *choice);
     // A selection without an installation defined it: navigation and commands follow it.
     m_frame.OnDocumentChanged();
 }
