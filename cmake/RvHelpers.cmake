@@ -24,6 +24,5 @@ function(rv_test_folder folder)
   target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${_target} PRIVATE rv_test_support ${ARGN} GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${_target} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES TIMEOUT 120
-                       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;RV_FIXTURES=${CMAKE_CURRENT_SOURCE_DIR}/${folder}/fixtures")
+                       PROPERTIES TIMEOUT 120 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
