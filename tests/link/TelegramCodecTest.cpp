@@ -142,6 +142,8 @@ TEST(GetCodecs, ForeignCharactersCountAsZeroAndWrongCursorStaysInside)
     EXPECT_DOUBLE_EQ(CTelegramCodec::ParseDecimal("  0.18"), 0.18);
     EXPECT_DOUBLE_EQ(CTelegramCodec::ParseDecimal("1500ms"), 1500.0);
     EXPECT_DOUBLE_EQ(CTelegramCodec::ParseDecimal("junk"), 0.0);
+    for (const char* notANumber : {"+-30", " inf", "-INF", "nan", "1E999"})
+        EXPECT_EQ(CTelegramCodec::ParseDecimal(notANumber), 0.0) << notANumber;
 }
 
 TEST(AnswerLength, ByCodeAndSelector)

@@ -126,12 +126,19 @@ double CTelegramCodec::ParseDecimal(std::string_view text)
         negative = text[i] == '-';
         ++i;
     }
+    // from_chars takes a minus of its own: "+-30" would pass as a number, which it is not.
+    if (i < text.size() && text[i] == '-')
+        return 0.0;
     double value = 0.0;
     auto [ptr, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value,
                                      std::chars_format::general);
     if (ec == std::errc::result_out_of_range)
         value = 0.0; // from_chars leaves it untouched; strtod would give ±HUGE_VAL or 0
     else if (ec != std::errc())
+        return 0.0;
+    // "inf" and "nan" are words, not the numbers a module sends; in a record they would
+    // break every display format and mark the module changed on every read.
+    if (!std::isfinite(value))
         return 0.0;
     (void)ptr;
     return negative ? -value : value;
