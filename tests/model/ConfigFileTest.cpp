@@ -260,7 +260,8 @@ TEST(ConfigFile, VersionTextIsComparedAsANumber)
     };
     for (const Case c : {Case{"0.11", true}, Case{"0.110", true}, Case{"0.1", true},
                          Case{"0.12", false}, Case{"1.0", false}, Case{"0.11beta", true},
-                         Case{"0.111", false}, Case{"abc", true}, Case{"", true}}) {
+                         Case{"0.111", false}, Case{"abc", true}, Case{"", true},
+                         Case{"1.1e-1", true}, Case{"\n0.12", false}, Case{"inf", true}}) {
         ArchiveWriter out;
         out.PutString(ConfigFileCodec::kMagic);
         out.PutString(c.version);

@@ -1,10 +1,9 @@
 #include "core/model/ConfigFileCodec.h"
 
+#include "core/entry/TextToNumber.h"
 #include "core/model/ArchiveReader.h"
 #include "core/model/ArchiveWriter.h"
 #include "core/model/RV6200_Document.h"
-
-#include <charconv>
 
 namespace rv {
 
@@ -210,19 +209,9 @@ ConfigFileCodec::Contents::Contents()
 
 double ConfigFileCodec::VersionNumber(std::string_view text)
 {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    while (begin != end && (*begin == ' ' || *begin == '\t'))
-        ++begin;
-    // Only a plain decimal number counts: "inf", "nan" or hex would otherwise parse.
-    const char* digits = begin != end && (*begin == '-' || *begin == '+') ? begin + 1 : begin;
-    if (digits == end || !((*digits >= '0' && *digits <= '9') || *digits == '.'))
-        return 0.0;
-    if (*begin == '+')
-        ++begin;
-    double value = 0.0;
-    const auto result = std::from_chars(begin, end, value, std::chars_format::fixed);
-    return result.ec == std::errc() ? value : 0.0;
+    // The same leading-number reading as every number a person types: "0.11beta" is 0.11,
+    // "1e-1" is 0.1, and "inf", "nan" or hex are no numbers at all.
+    return TextToDouble(text);
 }
 
 ConfigFileCodec::ReadResult ConfigFileCodec::Read(std::span<const std::uint8_t> bytes)
