@@ -1,4 +1,6 @@
+#include "core/jobs/DeviceInfoText.h"
 #include "core/jobs/ModuleJobs.h"
+#include "core/model/DeviceInfo.h"
 #include "jobs/SimulatedInstallation.h"
 #include "res/StringTable.h"
 
@@ -53,6 +55,44 @@ TEST_F(ModuleJobs, SingleModuleFailureIsReportedAsResult)
 {
     StartModuleJob(ReadDeviceInfoJob, env, moduleJob(7)).join();
     EXPECT_EQ(recorder.events().back(), "read 0");
+}
+
+TEST_F(ModuleJobs, InformationOfAnOldModuleShowsOnlyTheInputCard)
+{
+    StartModuleJob(ReadDeviceInfoJob, env, moduleJob(3)).join();
+    ASSERT_EQ(recorder.events().back(), "read 1");
+    const DeviceInfo& d = doc.DeviceInfo[3];
+    EXPECT_EQ(InputCardName(d), "E01");
+    EXPECT_EQ(ConverterTypeName(d), "-");
+    EXPECT_EQ(RelayModuleName(d), "-");
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_EQ(ChannelOutputName(d, channel), "-") << channel;
+    EXPECT_EQ(doc.CalibrationData[3].SerialNumber[1], 9608000u);
+}
+
+TEST(DeviceInfoNames, EachCodeFieldPicksItsOwnBits)
+{
+    struct Case {
+        std::uint8_t input, converter, relay;
+        const char* names[6]; // input card, converter, channels 1..3, relay module
+    };
+    const Case cases[] = {
+        {0x00, 0x00, 0x00, {"E01", "RVA7730", "20mA", "20mA", "20mA", "RVX7720"}},
+        {0xFE, 0xE4, 0xFD, {"E03", "RVA7730", "5mA", "10V", "-", "-"}},
+        {0x01, 0x1B, 0x02, {"E02", "-", "10V", "5mA", "20mA", "-"}},
+    };
+    for (const auto& c : cases) {
+        DeviceInfo d;
+        d.InputCardCode = c.input;
+        d.ConverterCode = c.converter;
+        d.RelayModuleCode = c.relay;
+        const std::string shown[6] = {InputCardName(d),        ConverterTypeName(d),
+                                      ChannelOutputName(d, 0), ChannelOutputName(d, 1),
+                                      ChannelOutputName(d, 2), RelayModuleName(d)};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(shown[i], c.names[i]) << "codes " << int(c.input) << "/"
+                                            << int(c.converter) << "/" << int(c.relay);
+    }
 }
 
 TEST_F(ModuleJobs, CommandsGoToEveryModuleOfTheWorkingInstallation)
