@@ -4,7 +4,6 @@ namespace rv {
 
 static constexpr StringEntry kEntries[] = {
     {20201, "To change this Parameter you must enter a Password."},
-    {20202, "To write Parameters to the  RV6200 you must enter a Password."},
     {20203, "Password Entry"},
     {20204, "If you have already entered a password, your password does not authorise you to "
             "change this parameter."},

@@ -4,7 +4,7 @@ namespace rv::access_text {
 
 enum : int {
     ChangeNeedsPassword = 20201,
-    WriteNeedsPassword = 20202,
+    // The write command's password text is 5154, kept with the transfer texts.
     PasswordEntryCaption = 20203,
     PasswordEntrySecondLine = 20204,
     PasswordFieldName = 20205,
