@@ -111,6 +111,7 @@ TEST_F(LinkOnPty, AnswerFaultsAreRepeatedThreeTimesThenReported)
         const char* name;
         std::string answer;
         const char* text;
+        bool framedWell = false; // the payload of a well-framed answer reaches RxText
     };
     const Case cases[] = {
         {"NAK", PtyPeer::answerFrame(')', 0, "0", 0x15),
@@ -122,7 +123,12 @@ TEST_F(LinkOnPty, AnswerFaultsAreRepeatedThreeTimesThenReported)
         {"code", PtyPeer::answerFrame('(', 0, "0"),
          "PC has received a response from a different command."},
         {"incomplete", PtyPeer::answerFrame(')', 0xF8, "0"),
-         "PC has not received all RV6200 data.\n-> Timeout"},
+         "PC has not received all RV6200 data.\n-> Timeout", true},
+        // Statuses that name the engine's own steps must not loop for ever.
+        {"status send again", PtyPeer::answerFrame(')', 0xF3, "0"),
+         "PC has received unintelligible response.\n-> Data crash", true},
+        {"status read again", PtyPeer::answerFrame(')', 0xF7, "0"),
+         "PC has received unintelligible response.\n-> Data crash", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,7 +140,7 @@ TEST_F(LinkOnPty, AnswerFaultsAreRepeatedThreeTimesThenReported)
         EXPECT_EQ(transact(1, ')', "0"), 0);
         EXPECT_EQ(peer.requests().size(), 4u);
         EXPECT_EQ(boxTexts(), Texts{c.text});
-        if (std::string(c.name) != "incomplete") {
+        if (!c.framedWell) {
             EXPECT_EQ(std::string(link.RxText, 8), "########") << "a bad answer stays out";
         }
     }

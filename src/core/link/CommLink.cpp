@@ -139,7 +139,14 @@ int CCommLink::ReceiveAnswer(char code, int length)
     std::copy_n(frame + 5, length + 1, reinterpret_cast<uint8_t*>(RxText));
     RxText[length + 1] = 0;
     PendingExtraTimeout = 0;
-    return static_cast<int>(16 * statusDigit(frame[3]) + statusDigit(frame[4]));
+    const int status = static_cast<int>(16 * statusDigit(frame[3]) + statusDigit(frame[4]));
+    // A module status equal to one of the engine's own steps (send again, read again) would
+    // restart the exchange without counting an attempt, for as long as the module keeps
+    // sending it, with LinkLock held. Such an answer is unintelligible and is retried and
+    // reported as one.
+    if (status >= result::NoAnswerAfterSecondSend && status <= result::ReadAnswer)
+        return result::Unintelligible;
+    return status;
 }
 
 int CCommLink::Transact(uint8_t address, char code)
