@@ -120,6 +120,8 @@ void CSelectModulesDlg::setControlsEnabled(bool enabled)
                 selectable = static_cast<std::uint16_t>(selectable | (1u << m));
         }
         m_modules->setEnabledMask(selectable);
+        // Also after a search OK needs a group as well as a module: with both groups cleared
+        // a read would transfer nothing and still report the file as identical.
         updateOk();
     } else {
         m_modules->setEnabledMask(0);
