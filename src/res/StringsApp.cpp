@@ -24,6 +24,10 @@ static constexpr StringEntry kEntries[] = {
     {7115, "The demo installation could not be started: %1"},
     {7116, "Help"},
     {7117, "The help file %1 is not installed."},
+    {7118, "RV6200 Help"},
+    {7119, "&Back"},
+    {7120, "&Forward"},
+    {7121, "&Home"},
 };
 
 const std::span<const StringEntry> strings::app(kEntries);

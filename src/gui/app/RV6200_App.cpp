@@ -6,6 +6,7 @@
 #include "core/ui/SettingsStore.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/InterfaceDialog.h"
+#include "gui/help/HelpLauncher.h"
 #include "gui/mainwin/DocumentFiles.h"
 #include "gui/mainwin/ModuleInstallationCommand.h"
 #include "gui/mainwin/RV6200_MainFrame.h"
@@ -41,12 +42,16 @@ RV6200_App::RV6200_App(SettingsStore& settings, Prompter& prompter)
     , m_prompter(prompter)
 {
     initResources();
+    SetHelpPrompter(&m_prompter);
 }
 
 RV6200_App::~RV6200_App()
 {
     // A job still running may be waiting for a window; it ends before the windows go.
     m_jobs.drain();
+    // The help window may be open on top of the program's windows; it goes with them.
+    CloseSharedHelpWindow();
+    SetHelpPrompter(nullptr);
     // The window refers to the document and the link: it goes first.
     m_installation.reset();
     m_workflows.reset();

@@ -4,6 +4,8 @@
 #include "core/model/RV6200_Document.h"
 #include "core/ui/StatusIndicator.h"
 #include "gui/dialogs/ModuleBoxGrid.h"
+#include "gui/help/HelpLauncher.h"
+#include "gui/help/HelpTopics.h"
 #include "gui/mainwin/CommandIds.h"
 #include "gui/platform/UiText.h"
 #include "gui/platform/WindowMessenger.h"
@@ -42,6 +44,8 @@ CModulesInstalledDlg::CModulesInstalledDlg(QWidget* parent, CRV6200_Document& do
     buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("ctl%1").arg(kHelp));
     connect(buttons, &QDialogButtonBox::accepted, this, &CModulesInstalledDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CModulesInstalledDlg::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this,
+            [this] { ShowHelp(QLatin1String(help::ModulesInstalled), this); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_modules);

@@ -4,6 +4,8 @@
 #include "core/jobs/ModuleSelection.h"
 #include "core/ui/StatusIndicator.h"
 #include "gui/dialogs/ModuleBoxGrid.h"
+#include "gui/help/HelpLauncher.h"
+#include "gui/help/HelpTopics.h"
 #include "gui/mainwin/CommandIds.h"
 #include "gui/platform/UiText.h"
 #include "gui/platform/WindowMessenger.h"
@@ -69,6 +71,8 @@ CSelectModulesDlg::CSelectModulesDlg(QWidget* parent, ModuleSelection& selection
     buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("ctl%1").arg(kHelp));
     connect(buttons, &QDialogButtonBox::accepted, this, &CSelectModulesDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CSelectModulesDlg::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this,
+            [this] { ShowHelp(QLatin1String(help::SelectModules), this); });
 
     auto* top = new QHBoxLayout;
     top->addWidget(groups);

@@ -3,6 +3,8 @@
 #include "core/link/CommLink.h"
 #include "core/link/PortDevicePath.h"
 #include "gui/app/RV6200_App.h"
+#include "gui/help/HelpLauncher.h"
+#include "gui/help/HelpTopics.h"
 #include "gui/platform/UiText.h"
 
 #include <QComboBox>
@@ -44,6 +46,8 @@ InterfaceDialog::InterfaceDialog(QWidget* parent, RV6200_App& app)
                                          | QDialogButtonBox::Help);
     connect(buttons, &QDialogButtonBox::accepted, this, &InterfaceDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &InterfaceDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this,
+            [this] { ShowHelp(QLatin1String(help::SettingsInterface), this); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);

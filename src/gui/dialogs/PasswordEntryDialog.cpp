@@ -2,6 +2,8 @@
 
 #include "core/entry/InputCheck.h"
 #include "core/entry/ModalBoxActive.h"
+#include "gui/help/HelpLauncher.h"
+#include "gui/help/HelpTopics.h"
 #include "gui/mainwin/CommandIds.h"
 #include "gui/platform/UiText.h"
 
@@ -46,6 +48,8 @@ PasswordEntryDialog::PasswordEntryDialog(QWidget* parent, const QString& firstLi
     buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("ctl%1").arg(kHelp));
     connect(buttons, &QDialogButtonBox::accepted, this, &PasswordEntryDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &PasswordEntryDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this,
+            [this] { ShowHelp(QLatin1String(help::PasswordEntry), this); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_firstLine);

@@ -3,6 +3,8 @@
 #include "core/model/RV6200_Document.h"
 #include "core/ui/Prompter.h"
 #include "gui/app/RV6200_App.h"
+#include "gui/help/HelpLauncher.h"
+#include "gui/help/HelpTopics.h"
 #include "gui/mainwin/CommandIds.h"
 #include "gui/mainwin/DocumentFiles.h"
 #include "gui/mainwin/MenuTable.h"
@@ -124,6 +126,7 @@ void RV6200_MainFrame::createMenus()
     };
     m_handlers[cmd::SettingsInterface] = [this] { m_app.OnSettingsInterface(); };
     m_handlers[cmd::AppAbout] = [this] { m_app.OnAppAbout(); };
+    m_handlers[cmd::HelpTopics] = [this] { ShowHelp(QLatin1String(help::Contents), this); };
 
     rebuildRecentFiles();
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace rv::gui::help {
+
+// Pages and anchors of the bundled manual that the program opens directly. The link check of
+// the tests walks these too, so a renamed anchor cannot leave a Help button on a blank page.
+inline constexpr char Contents[] = "index.html";
+inline constexpr char SelectModules[] = "parameters.html#select-modules";
+inline constexpr char PasswordEntry[] = "parameters.html#password-entry";
+inline constexpr char ModulesInstalled[] = "installation.html#modules-installed";
+inline constexpr char SettingsInterface[] = "interface.html#settings-interface";
+
+inline constexpr const char* AllTopics[] = {Contents, SelectModules, PasswordEntry,
+                                            ModulesInstalled, SettingsInterface};
+
+} // namespace rv::gui::help
