@@ -35,84 +35,77 @@ constexpr uint32_t kOldConverterSerialNumber = 9608000;
 
 } // namespace
 
-int CCommLink::ReadCalibrationDate(uint8_t address, int selector)
+int CCommLink::readIdentNumber(uint8_t address, int selector, char code,
+                               std::array<uint32_t, 2>& values, uint32_t oldConverterValue)
 {
     if (!hasRecords(address) || selector < 0 || selector > 15)
         return 0;
-    CalibrationData& calibration = m_document->CalibrationData[address];
     const bool hex = versionOf(address) >= kVersion018;
     if (!hex && selector == 1) {
-        calibration.CalibrationDate[1] = 0;
+        values[1] = oldConverterValue;
         return 1;
     }
     Cursor = 0;
     PutHexDigit(static_cast<unsigned>(selector));
-    if (!Transact(address, '8'))
+    if (!Transact(address, code))
         return 0;
     beginAnswer(8);
-    uint32_t date = hex ? GetHexLong() : decimalValue(GetText(8));
+    const uint32_t value = hex ? GetHexLong() : decimalValue(GetText(8));
     if (selector <= 1)
-        calibration.CalibrationDate[static_cast<size_t>(selector)] = date;
+        values[static_cast<size_t>(selector)] = value;
     return 1;
+}
+
+int CCommLink::writeIdentNumber(uint8_t address, int selector, char code,
+                                const std::array<uint32_t, 2>& values, const std::string& oldText)
+{
+    if (!hasRecords(address) || selector < 0 || selector > 15)
+        return 0;
+    const bool hex = versionOf(address) >= kVersion018;
+    if (!hex && selector == 1)
+        return 1;
+    Cursor = 0;
+    PutHexDigit(static_cast<unsigned>(selector));
+    if (selector <= 1) {
+        if (hex)
+            PutHexLong(values[static_cast<size_t>(selector)]);
+        else
+            PutText(oldText, 8);
+    }
+    return Transact(address, code);
+}
+
+int CCommLink::ReadCalibrationDate(uint8_t address, int selector)
+{
+    if (!hasRecords(address))
+        return 0;
+    return readIdentNumber(address, selector, '8',
+                           m_document->CalibrationData[address].CalibrationDate, 0);
 }
 
 int CCommLink::WriteCalibrationDate(uint8_t address, int selector)
 {
-    if (!hasRecords(address) || selector < 0 || selector > 15)
+    if (!hasRecords(address))
         return 0;
-    const CalibrationData& calibration = m_document->CalibrationData[address];
-    const bool hex = versionOf(address) >= kVersion018;
-    if (!hex && selector == 1)
-        return 1;
-    Cursor = 0;
-    PutHexDigit(static_cast<unsigned>(selector));
-    if (selector <= 1) {
-        if (hex)
-            PutHexLong(calibration.CalibrationDate[static_cast<size_t>(selector)]);
-        else
-            PutText(todayDdMmYyyy(), 8); // older modules are dated by the PC's clock
-    }
-    return Transact(address, '9');
+    // Older modules are dated by the PC's clock, not by the stored date.
+    return writeIdentNumber(address, selector, '9',
+                            m_document->CalibrationData[address].CalibrationDate, todayDdMmYyyy());
 }
 
 int CCommLink::ReadSerialNumber(uint8_t address, int selector)
 {
-    if (!hasRecords(address) || selector < 0 || selector > 15)
+    if (!hasRecords(address))
         return 0;
-    CalibrationData& calibration = m_document->CalibrationData[address];
-    const bool hex = versionOf(address) >= kVersion018;
-    if (!hex && selector == 1) {
-        calibration.SerialNumber[1] = kOldConverterSerialNumber;
-        return 1;
-    }
-    Cursor = 0;
-    PutHexDigit(static_cast<unsigned>(selector));
-    if (!Transact(address, ':'))
-        return 0;
-    beginAnswer(8);
-    uint32_t number = hex ? GetHexLong() : decimalValue(GetText(8));
-    if (selector <= 1)
-        calibration.SerialNumber[static_cast<size_t>(selector)] = number;
-    return 1;
+    return readIdentNumber(address, selector, ':', m_document->CalibrationData[address].SerialNumber,
+                           kOldConverterSerialNumber);
 }
 
 int CCommLink::WriteSerialNumber(uint8_t address, int selector)
 {
-    if (!hasRecords(address) || selector < 0 || selector > 15)
+    if (!hasRecords(address))
         return 0;
-    const CalibrationData& calibration = m_document->CalibrationData[address];
-    const bool hex = versionOf(address) >= kVersion018;
-    if (!hex && selector == 1)
-        return 1;
-    Cursor = 0;
-    PutHexDigit(static_cast<unsigned>(selector));
-    if (selector <= 1) {
-        if (hex)
-            PutHexLong(calibration.SerialNumber[static_cast<size_t>(selector)]);
-        else
-            PutText("00000000", 8);
-    }
-    return Transact(address, ';');
+    return writeIdentNumber(address, selector, ';',
+                            m_document->CalibrationData[address].SerialNumber, "00000000");
 }
 
 int CCommLink::WriteCalibrationWords(uint8_t address)

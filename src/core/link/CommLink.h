@@ -5,6 +5,7 @@
 #include "core/ui/Prompter.h"
 
 #include <atomic>
+#include <array>
 #include <cstdint>
 #include <mutex>
 
@@ -156,6 +157,12 @@ private:
     // False when no document is attached or the address is no module address.
     bool hasRecords(uint8_t address) const;
     double versionOf(uint8_t address) const;
+    // Calibration dates and serial numbers travel alike: selector 0 the motherboard, 1 the
+    // converter module; hex from 0.18, eight decimal characters and no converter value before.
+    int readIdentNumber(uint8_t address, int selector, char code,
+                        std::array<uint32_t, 2>& values, uint32_t oldConverterValue);
+    int writeIdentNumber(uint8_t address, int selector, char code,
+                         const std::array<uint32_t, 2>& values, const std::string& oldText);
 
     void showPane(int pane, int stringId);
     void clearPane(int pane);
