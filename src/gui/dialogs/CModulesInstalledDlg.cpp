@@ -4,14 +4,13 @@
 #include "core/model/RV6200_Document.h"
 #include "core/ui/StatusIndicator.h"
 #include "gui/dialogs/ModuleBoxGrid.h"
-#include "gui/help/HelpLauncher.h"
+#include "gui/dialogs/DialogButtons.h"
 #include "gui/help/HelpTopics.h"
 #include "gui/mainwin/CommandIds.h"
 #include "gui/platform/UiText.h"
 #include "gui/platform/WindowMessenger.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -35,22 +34,14 @@ CModulesInstalledDlg::CModulesInstalledDlg(QWidget* parent, CRV6200_Document& do
     m_search->setObjectName(QStringLiteral("ctl%1").arg(kSearch));
     m_search->setAutoDefault(false);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel
-                                         | QDialogButtonBox::Help);
-    m_ok = buttons->button(QDialogButtonBox::Ok);
-    m_ok->setObjectName(QStringLiteral("ctl1"));
-    m_cancel = buttons->button(QDialogButtonBox::Cancel);
-    m_cancel->setObjectName(QStringLiteral("ctl2"));
-    buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("ctl%1").arg(kHelp));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CModulesInstalledDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CModulesInstalledDlg::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this,
-            [this] { ShowHelp(QLatin1String(help::ModulesInstalled), this); });
+    const DialogButtons buttons(this, QLatin1String(help::ModulesInstalled));
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_modules);
     layout->addWidget(m_search, 0, Qt::AlignLeft);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
 
     connect(m_modules, &ModuleBoxGrid::boxClicked, this, [this] { OnBoxClicked(); });
     connect(m_search, &QPushButton::clicked, this, [this] { OnSearch(); });

@@ -27,7 +27,6 @@ class CModulesInstalledDlg final : public QDialog, public SearchReceiver {
     Q_OBJECT
 public:
     static constexpr int kSearch = 10071;
-    static constexpr int kHelp = 57670;
 
     using Guard = std::function<bool()>;
     using SearchStarter = std::function<void(CModulesInstalledDlg&)>;

@@ -4,14 +4,13 @@
 #include "core/jobs/ModuleSelection.h"
 #include "core/ui/StatusIndicator.h"
 #include "gui/dialogs/ModuleBoxGrid.h"
-#include "gui/help/HelpLauncher.h"
+#include "gui/dialogs/DialogButtons.h"
 #include "gui/help/HelpTopics.h"
 #include "gui/mainwin/CommandIds.h"
 #include "gui/platform/UiText.h"
 #include "gui/platform/WindowMessenger.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,17 +61,9 @@ CSelectModulesDlg::CSelectModulesDlg(QWidget* parent, ModuleSelection& selection
     m_selectAll->setObjectName(QStringLiteral("ctl%1").arg(kSelectAll));
     m_selectAll->setAutoDefault(false);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel
-                                         | QDialogButtonBox::Help);
-    m_ok = buttons->button(QDialogButtonBox::Ok);
-    m_ok->setObjectName(QStringLiteral("ctl1"));
-    m_cancel = buttons->button(QDialogButtonBox::Cancel);
-    m_cancel->setObjectName(QStringLiteral("ctl2"));
-    buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("ctl%1").arg(kHelp));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CSelectModulesDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CSelectModulesDlg::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this,
-            [this] { ShowHelp(QLatin1String(help::SelectModules), this); });
+    const DialogButtons buttons(this, QLatin1String(help::SelectModules));
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
 
     auto* top = new QHBoxLayout;
     top->addWidget(groups);
@@ -83,7 +74,7 @@ CSelectModulesDlg::CSelectModulesDlg(QWidget* parent, ModuleSelection& selection
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(moduleRow);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
 
     connect(m_configuration, &QCheckBox::clicked, this, [this] { OnBoxClicked(); });
     connect(m_process, &QCheckBox::clicked, this, [this] { OnBoxClicked(); });

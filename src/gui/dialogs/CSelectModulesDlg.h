@@ -30,7 +30,6 @@ public:
     static constexpr int kConfiguration = 10066;
     static constexpr int kProcess = 10067;
     static constexpr int kSelectAll = 10070;
-    static constexpr int kHelp = 57670;
 
     // Starts the installation search with this dialog as the job's target.
     using SearchStarter = std::function<void(CSelectModulesDlg&)>;

@@ -3,12 +3,11 @@
 #include "core/link/CommLink.h"
 #include "core/link/PortDevicePath.h"
 #include "gui/app/RV6200_App.h"
-#include "gui/help/HelpLauncher.h"
+#include "gui/dialogs/DialogButtons.h"
 #include "gui/help/HelpTopics.h"
 #include "gui/platform/UiText.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QVBoxLayout>
 
@@ -42,16 +41,11 @@ InterfaceDialog::InterfaceDialog(QWidget* parent, RV6200_App& app)
     }
     inner->addWidget(m_list);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel
-                                         | QDialogButtonBox::Help);
-    connect(buttons, &QDialogButtonBox::accepted, this, &InterfaceDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &InterfaceDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this,
-            [this] { ShowHelp(QLatin1String(help::SettingsInterface), this); });
+    const DialogButtons buttons(this, QLatin1String(help::SettingsInterface));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     setSelection(app.CommPort());
 }
 

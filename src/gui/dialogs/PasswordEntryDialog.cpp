@@ -2,13 +2,12 @@
 
 #include "core/entry/InputCheck.h"
 #include "core/entry/ModalBoxActive.h"
-#include "gui/help/HelpLauncher.h"
+#include "gui/dialogs/DialogButtons.h"
 #include "gui/help/HelpTopics.h"
 #include "gui/mainwin/CommandIds.h"
 #include "gui/platform/UiText.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,22 +39,14 @@ PasswordEntryDialog::PasswordEntryDialog(QWidget* parent, const QString& firstLi
     m_edit->setEchoMode(QLineEdit::Password);
     m_edit->installEventFilter(this);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel
-                                         | QDialogButtonBox::Help);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ctl1"));
-    m_cancel = buttons->button(QDialogButtonBox::Cancel);
-    m_cancel->setObjectName(QStringLiteral("ctl2"));
-    buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("ctl%1").arg(kHelp));
-    connect(buttons, &QDialogButtonBox::accepted, this, &PasswordEntryDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &PasswordEntryDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this,
-            [this] { ShowHelp(QLatin1String(help::PasswordEntry), this); });
+    const DialogButtons buttons(this, QLatin1String(help::PasswordEntry));
+    m_cancel = buttons.cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_firstLine);
     layout->addWidget(m_secondLine);
     layout->addWidget(m_edit);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     m_edit->setFocus();
 }
 

@@ -18,7 +18,6 @@ namespace rv::gui {
 class PasswordEntryDialog final : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kHelp = 57670;
 
     PasswordEntryDialog(QWidget* parent, const QString& firstLine, Prompter& prompter);
 
