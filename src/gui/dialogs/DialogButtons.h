@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QString>
 
 class QDialog;
-class QDialogButtonBox;
-class QPushButton;
 
 namespace rv::gui {
 
