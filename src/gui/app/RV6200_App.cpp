@@ -9,6 +9,7 @@
 #include "gui/help/HelpLauncher.h"
 #include "gui/mainwin/DocumentFiles.h"
 #include "gui/mainwin/ModuleInstallationCommand.h"
+#include "gui/mainwin/ParameterInitialisationCommand.h"
 #include "gui/mainwin/RV6200_MainFrame.h"
 #include "gui/mainwin/TransferWorkflows.h"
 #include "gui/mainwin/WindowPlacement.h"
@@ -53,6 +54,7 @@ RV6200_App::~RV6200_App()
     CloseSharedHelpWindow();
     SetHelpPrompter(nullptr);
     // The window refers to the document and the link: it goes first.
+    m_initialisation.reset();
     m_installation.reset();
     m_workflows.reset();
     m_frame.reset();
@@ -89,6 +91,7 @@ bool RV6200_App::InitInstance(const StartOptions& options)
     m_frame = std::make_unique<RV6200_MainFrame>(*this);
     m_workflows = std::make_unique<TransferWorkflows>(*this, *m_frame);
     m_installation = std::make_unique<ModuleInstallationCommand>(*this, *m_frame);
+    m_initialisation = std::make_unique<ParameterInitialisationCommand>(*this, *m_frame);
 
     if (options.file.isEmpty()) {
         m_frame->files().NewDocument();

@@ -25,6 +25,7 @@ namespace rv::gui {
 
 class RV6200_MainFrame;
 class ModuleInstallationCommand;
+class ParameterInitialisationCommand;
 class TransferWorkflows;
 
 struct StartOptions {
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<RV6200_MainFrame> m_frame;
     std::unique_ptr<TransferWorkflows> m_workflows;
     std::unique_ptr<ModuleInstallationCommand> m_installation;
+    std::unique_ptr<ParameterInitialisationCommand> m_initialisation;
     // Declared last: its threads end before anything they use goes.
     JobRunner m_jobs;
     int m_commPort = -1;
