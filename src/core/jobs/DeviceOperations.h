@@ -14,6 +14,7 @@ public:
 
     virtual bool ReadConfiguration(std::uint8_t module) = 0;
     virtual bool ReadProcess(std::uint8_t module) = 0;
+    // A successful write clears the module's bit in the group's not-written mask.
     virtual bool WriteConfiguration(std::uint8_t module) = 0;
     virtual bool WriteProcess(std::uint8_t module) = 0;
 

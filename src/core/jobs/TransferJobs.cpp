@@ -50,18 +50,13 @@ std::uint16_t WriteParametersJob(JobEnvironment env, std::unique_ptr<TransferJob
             continue;
         const auto module = static_cast<std::uint8_t>(m);
         bool ok = true;
-        if (p.WithConfiguration) {
+        // A successful group write clears the module's not-written bit itself.
+        if (p.WithConfiguration)
             ok = transferGroup(env, p, msg, job_text::WritingConfiguration,
                                [&] { return env.Operations.WriteConfiguration(module); });
-            if (ok)
-                doc.ClearWritten(kConfigGroup, module);
-        }
-        if (p.WithProcess && ok) {
+        if (p.WithProcess && ok)
             ok = transferGroup(env, p, msg, job_text::WritingProcess,
                                [&] { return env.Operations.WriteProcess(module); });
-            if (ok)
-                doc.ClearWritten(kProcessGroup, module);
-        }
         if (ok) {
             done = static_cast<std::uint16_t>(done | (1u << m));
         } else {
