@@ -2,13 +2,11 @@
 
 #include "core/jobs/JobStrings.h"
 #include "core/model/RV6200_Document.h"
-#include "core/ui/StatusIndicator.h"
 #include "gui/dialogs/ModuleBoxGrid.h"
 #include "gui/dialogs/DialogButtons.h"
 #include "gui/help/HelpTopics.h"
 #include "gui/mainwin/CommandIds.h"
 #include "gui/platform/UiText.h"
-#include "gui/platform/WindowMessenger.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -18,9 +16,8 @@ namespace rv::gui {
 
 CModulesInstalledDlg::CModulesInstalledDlg(QWidget* parent, CRV6200_Document& document,
                                            StatusIndicator* status, Setup setup)
-    : QDialog(parent)
+    : ModuleSearchDialog(parent, status)
     , m_document(document)
-    , m_status(status)
     , m_setup(std::move(setup))
     , m_installedMask(m_setup.installedMask)
 {
@@ -77,24 +74,10 @@ void CModulesInstalledDlg::OnSearch()
         return;
     if (m_setup.mayChange && !m_setup.mayChange())
         return;
-    m_searching = true;
-    setControlsEnabled(false);
-    if (m_status)
-        m_status->showPane(pane::Prompt, job_text::SearchRunning);
-    m_setup.startSearch(*this);
+    beginSearch([this] { m_setup.startSearch(*this); });
 }
 
-void CModulesInstalledDlg::moduleSearched(std::uint8_t address, bool answered)
-{
-    WindowMessenger::send(this, [this, address, answered] { OnModuleSearched(address, answered); });
-}
-
-void CModulesInstalledDlg::searchFinished()
-{
-    WindowMessenger::post(this, [this] { OnSearchFinished(); });
-}
-
-void CModulesInstalledDlg::OnModuleSearched(int address, bool answered)
+void CModulesInstalledDlg::applySearchResult(int address, bool answered)
 {
     if (address < 0 || address >= ModuleBoxGrid::kModuleCount)
         return;
@@ -104,32 +87,18 @@ void CModulesInstalledDlg::OnModuleSearched(int address, bool answered)
     m_modules->box(address)->setChecked(answered);
 }
 
-void CModulesInstalledDlg::OnSearchFinished()
+int CModulesInstalledDlg::searchFinishedTextId() const
 {
-    m_searching = false;
-    if (m_status)
-        m_status->showPane(pane::Prompt, m_installedMask != 0 ? job_text::SearchFoundModules
-                                                              : job_text::SearchFoundNothing);
-    setControlsEnabled(true);
-    emit searchEnded();
+    return m_installedMask != 0 ? job_text::SearchFoundModules : job_text::SearchFoundNothing;
 }
 
 void CModulesInstalledDlg::accept()
 {
-    if (m_searching || m_installedMask == 0)
+    if (isSearching() || m_installedMask == 0)
         return;
     m_document.SetInstalledModules(m_installedMask);
-    if (m_status)
-        m_status->showPane(pane::Prompt, job_text::Ready);
+    showPrompt(job_text::Ready);
     QDialog::accept();
-}
-
-void CModulesInstalledDlg::reject()
-{
-    // The search job reports to this dialog until it ends: the dialog must outlive it.
-    if (m_searching)
-        return;
-    QDialog::reject();
 }
 
 } // namespace rv::gui

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/ui/JobReports.h"
-
-#include <QDialog>
+#include "gui/dialogs/ModuleSearchDialog.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,7 +21,7 @@ class ModuleBoxGrid;
 // boxes, by hand or by a search of the line, first asks the guard (the right to change the
 // installation); a refused click leaves the boxes as they were. OK hands the mask to the
 // document's working installation; committing it is the caller's step.
-class CModulesInstalledDlg final : public QDialog, public SearchReceiver {
+class CModulesInstalledDlg final : public ModuleSearchDialog {
     Q_OBJECT
 public:
     static constexpr int kSearch = 10071;
@@ -46,33 +44,23 @@ public:
     QPushButton* searchButton() const { return m_search; }
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
-    bool isSearching() const { return m_searching; }
-
-    void moduleSearched(std::uint8_t address, bool answered) override;
-    void searchFinished() override;
 
     void accept() override;
-    void reject() override;
-
-signals:
-    void searchEnded();
 
 private:
     void OnBoxClicked();
     void OnSearch();
-    void OnModuleSearched(int address, bool answered);
-    void OnSearchFinished();
-    void setControlsEnabled(bool enabled);
+    void setControlsEnabled(bool enabled) override;
+    void applySearchResult(int address, bool answered) override;
+    int searchFinishedTextId() const override;
 
     CRV6200_Document& m_document;
-    StatusIndicator* m_status;
     Setup m_setup;
     std::uint16_t m_installedMask = 0;
     ModuleBoxGrid* m_modules = nullptr;
     QPushButton* m_search = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
-    bool m_searching = false;
 };
 
 } // namespace rv::gui

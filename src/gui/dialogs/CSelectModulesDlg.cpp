@@ -2,13 +2,11 @@
 
 #include "core/jobs/JobStrings.h"
 #include "core/jobs/ModuleSelection.h"
-#include "core/ui/StatusIndicator.h"
 #include "gui/dialogs/ModuleBoxGrid.h"
 #include "gui/dialogs/DialogButtons.h"
 #include "gui/help/HelpTopics.h"
 #include "gui/mainwin/CommandIds.h"
 #include "gui/platform/UiText.h"
-#include "gui/platform/WindowMessenger.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -30,9 +28,8 @@ QString fromStd(const std::string& text)
 
 CSelectModulesDlg::CSelectModulesDlg(QWidget* parent, ModuleSelection& selection,
                                      StatusIndicator* status, SearchStarter startSearch)
-    : QDialog(parent)
+    : ModuleSearchDialog(parent, status)
     , m_selection(selection)
-    , m_status(status)
     , m_startSearch(std::move(startSearch))
 {
     setObjectName(QStringLiteral("dlg2800"));
@@ -146,52 +143,26 @@ void CSelectModulesDlg::OnSelectAll()
     }
     if (!m_startSearch)
         return;
-    m_searching = true;
-    setControlsEnabled(false);
-    if (m_status)
-        m_status->showPane(pane::Prompt, job_text::SearchRunning);
-    m_startSearch(*this);
+    beginSearch([this] { m_startSearch(*this); });
 }
 
-void CSelectModulesDlg::moduleSearched(std::uint8_t address, bool answered)
-{
-    WindowMessenger::send(this, [this, address, answered] { OnModuleSearched(address, answered); });
-}
-
-void CSelectModulesDlg::searchFinished()
-{
-    WindowMessenger::post(this, [this] { OnSearchFinished(); });
-}
-
-void CSelectModulesDlg::OnModuleSearched(int address, bool answered)
+void CSelectModulesDlg::applySearchResult(int address, bool answered)
 {
     m_selection.ApplySearchResult(address, answered);
     if (address >= 0 && address < ModuleBoxGrid::kModuleCount)
         m_modules->box(address)->setChecked(answered);
 }
 
-void CSelectModulesDlg::OnSearchFinished()
+int CSelectModulesDlg::searchFinishedTextId() const
 {
-    m_searching = false;
-    if (m_status)
-        m_status->showPane(pane::Prompt, m_selection.SearchFinishedTextId());
-    setControlsEnabled(true);
-    emit searchEnded();
+    return m_selection.SearchFinishedTextId();
 }
 
 void CSelectModulesDlg::accept()
 {
-    if (m_searching || !m_selection.OkEnabled())
+    if (isSearching() || !m_selection.OkEnabled())
         return;
     QDialog::accept();
-}
-
-void CSelectModulesDlg::reject()
-{
-    // The search job reports to this dialog until it ends: the dialog must outlive it.
-    if (m_searching)
-        return;
-    QDialog::reject();
 }
 
 } // namespace rv::gui

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/ui/JobReports.h"
-
-#include <QDialog>
+#include "gui/dialogs/ModuleSearchDialog.h"
 
 #include <functional>
 
@@ -23,7 +21,7 @@ class ModuleBoxGrid;
 // installation is defined, the button beside the boxes searches the installation instead of
 // ticking it; the search runs as a job with this dialog as its target, and the dialog stays
 // open (and cannot be left) until the search has ended.
-class CSelectModulesDlg final : public QDialog, public SearchReceiver {
+class CSelectModulesDlg final : public ModuleSearchDialog {
     Q_OBJECT
 public:
     static constexpr int kComment = 10065;
@@ -44,29 +42,19 @@ public:
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
     QLabel* commentLabel() const { return m_comment; }
-    bool isSearching() const { return m_searching; }
-
-    // Messages of the search job: one per address probed (sent), then the end (posted).
-    void moduleSearched(std::uint8_t address, bool answered) override;
-    void searchFinished() override;
 
     void accept() override;
-    void reject() override;
-
-signals:
-    void searchEnded();
 
 private:
     void OnBoxClicked();
     void OnSelectAll();
-    void OnModuleSearched(int address, bool answered);
-    void OnSearchFinished();
     void showSelection();
     void updateOk();
-    void setControlsEnabled(bool enabled);
+    void setControlsEnabled(bool enabled) override;
+    void applySearchResult(int address, bool answered) override;
+    int searchFinishedTextId() const override;
 
     ModuleSelection& m_selection;
-    StatusIndicator* m_status;
     SearchStarter m_startSearch;
     ModuleBoxGrid* m_modules = nullptr;
     QCheckBox* m_configuration = nullptr;
@@ -75,7 +63,6 @@ private:
     QPushButton* m_selectAll = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
-    bool m_searching = false;
 };
 
 } // namespace rv::gui
