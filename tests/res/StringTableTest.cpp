@@ -11,8 +11,9 @@ TEST(StringTable, IdsAreUniqueAcrossChunks)
     std::set<int> seen;
     for (auto chunk : AllStringChunks())
         for (const auto& e : chunk)
-            if (e.id != 0)
+            if (e.id != 0) {
                 EXPECT_TRUE(seen.insert(e.id).second) << "duplicate string id " << e.id;
+            }
 }
 
 TEST(StringTable, FormatsPlaceholdersAndKeepsUnknownOnes)
