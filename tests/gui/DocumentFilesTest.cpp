@@ -1,7 +1,7 @@
 #include "GuiHarness.h"
 
 #include "core/model/RV6200_Document.h"
-#include "gui/mainwin/DocumentFiles.h"
+#include "gui/commands/DocumentFiles.h"
 #include "gui/mainwin/RV6200_FormView.h"
 #include "gui/mainwin/RV6200_MainFrame.h"
 #include "support/TempDir.h"

@@ -5,7 +5,7 @@
 #include "gui/help/HelpLauncher.h"
 #include "gui/help/HelpTopics.h"
 #include "gui/help/HelpWindow.h"
-#include "gui/mainwin/CommandIds.h"
+#include "gui/commands/CommandIds.h"
 #include "gui/mainwin/RV6200_MainFrame.h"
 
 #include <QAction>

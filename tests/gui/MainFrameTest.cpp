@@ -1,7 +1,7 @@
 #include "GuiHarness.h"
 
 #include "core/model/RV6200_Document.h"
-#include "gui/mainwin/CommandEnabling.h"
+#include "gui/commands/CommandEnabling.h"
 #include "gui/mainwin/RV6200_FormView.h"
 #include "gui/mainwin/RV6200_MainFrame.h"
 #include "gui/platform/QtStatusIndicator.h"

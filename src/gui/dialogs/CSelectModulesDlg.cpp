@@ -5,7 +5,7 @@
 #include "gui/dialogs/ModuleBoxGrid.h"
 #include "gui/dialogs/DialogButtons.h"
 #include "gui/help/HelpTopics.h"
-#include "gui/mainwin/CommandIds.h"
+#include "gui/commands/CommandIds.h"
 #include "gui/platform/UiText.h"
 
 #include <QCheckBox>

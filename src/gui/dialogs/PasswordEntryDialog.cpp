@@ -4,7 +4,7 @@
 #include "core/entry/ModalBoxActive.h"
 #include "gui/dialogs/DialogButtons.h"
 #include "gui/help/HelpTopics.h"
-#include "gui/mainwin/CommandIds.h"
+#include "gui/commands/CommandIds.h"
 #include "gui/platform/UiText.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "gui/mainwin/RV6200_FormView.h"
 
 #include "core/model/RV6200_Document.h"
-#include "gui/mainwin/CommandIds.h"
+#include "gui/commands/CommandIds.h"
 #include "gui/platform/UiText.h"
 
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/mainwin/CommandEnabling.h"
+#include "gui/commands/CommandEnabling.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "gui/mainwin/ToolbarIcons.h"
 
-#include "gui/mainwin/CommandIds.h"
+#include "gui/commands/CommandIds.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
-#include "gui/mainwin/MenuTable.h"
+#include "gui/commands/MenuTable.h"
 
-#include "gui/mainwin/CommandIds.h"
+#include "gui/commands/CommandIds.h"
 
 namespace rv::gui {
 

@@ -1,4 +1,4 @@
-#include "gui/mainwin/ModuleInstallationCommand.h"
+#include "gui/commands/ModuleInstallationCommand.h"
 
 #include "core/access/AccessCheck.h"
 #include "core/jobs/ModuleSelection.h"
@@ -8,7 +8,7 @@
 #include "gui/app/RV6200_App.h"
 #include "gui/dialogs/CModulesInstalledDlg.h"
 #include "gui/dialogs/PasswordEntryPrompt.h"
-#include "gui/mainwin/CommandIds.h"
+#include "gui/commands/CommandIds.h"
 #include "gui/mainwin/RV6200_MainFrame.h"
 
 namespace rv::gui {

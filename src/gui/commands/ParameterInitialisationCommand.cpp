@@ -1,8 +1,8 @@
-#include "gui/mainwin/ParameterInitialisationCommand.h"
+#include "gui/commands/ParameterInitialisationCommand.h"
 
 #include "core/jobs/ParameterInitialisation.h"
 #include "gui/app/RV6200_App.h"
-#include "gui/mainwin/CommandIds.h"
+#include "gui/commands/CommandIds.h"
 #include "gui/mainwin/RV6200_MainFrame.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "gui/mainwin/WriteBeforeCloseWork.h"
+#include "gui/commands/WriteBeforeCloseWork.h"
 
 #include "core/jobs/TransferCommands.h"
 #include "core/jobs/UnwrittenChangesCheck.h"
 #include "gui/app/JobStarters.h"
 #include "gui/app/RV6200_App.h"
 #include "gui/mainwin/RV6200_MainFrame.h"
-#include "gui/mainwin/WriteBeforeCloseDialog.h"
+#include "gui/dialogs/WriteBeforeCloseDialog.h"
 #include "gui/platform/WindowMessenger.h"
 
 namespace rv::gui {

@@ -1,6 +1,6 @@
-#include "gui/mainwin/WriteBeforeCloseDialog.h"
+#include "gui/dialogs/WriteBeforeCloseDialog.h"
 
-#include "gui/mainwin/CommandIds.h"
+#include "gui/commands/CommandIds.h"
 #include "gui/platform/UiText.h"
 
 #include <QCloseEvent>

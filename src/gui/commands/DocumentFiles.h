@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/mainwin/RecentFileList.h"
-#include "gui/mainwin/WriteBeforeCloseDialog.h"
+#include "gui/dialogs/WriteBeforeCloseDialog.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "gui/mainwin/CommandEnabling.h"
+#include "gui/commands/CommandEnabling.h"
 
-#include "gui/mainwin/CommandIds.h"
+#include "gui/commands/CommandIds.h"
 
 namespace rv::gui {
 

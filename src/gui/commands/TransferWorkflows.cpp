@@ -1,12 +1,12 @@
-#include "gui/mainwin/TransferWorkflows.h"
+#include "gui/commands/TransferWorkflows.h"
 
 #include "core/jobs/TransferCommands.h"
 #include "gui/app/JobStarters.h"
 #include "gui/app/RV6200_App.h"
-#include "gui/mainwin/CommandIds.h"
-#include "gui/mainwin/DocumentFiles.h"
+#include "gui/commands/CommandIds.h"
+#include "gui/commands/DocumentFiles.h"
 #include "gui/mainwin/RV6200_MainFrame.h"
-#include "gui/mainwin/WriteBeforeCloseWork.h"
+#include "gui/commands/WriteBeforeCloseWork.h"
 
 namespace rv::gui {
 

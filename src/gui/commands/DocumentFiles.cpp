@@ -1,9 +1,9 @@
-#include "gui/mainwin/DocumentFiles.h"
+#include "gui/commands/DocumentFiles.h"
 
 #include "core/link/CommLink.h"
 #include "core/model/ConfigurationFile.h"
 #include "core/model/RV6200_Document.h"
-#include "gui/mainwin/CommandIds.h"
+#include "gui/commands/CommandIds.h"
 #include "gui/platform/UiText.h"
 
 #include <QFile>
