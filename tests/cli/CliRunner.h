@@ -9,6 +9,7 @@ struct CliRun {
     int exitCode = -1;
     std::string out;
     std::string err;
+    double cpuSeconds = 0; // user + system time the program used
 };
 
 // Runs the built rv6200-cli (beside this test executable) and collects what it printed.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 namespace rv::test {
 namespace {
@@ -121,6 +122,34 @@ TEST(Cli, DeviceFailuresExitWithOneAndShowTheBoxesOnStderr)
     EXPECT_NE(wrongPassword.err.find(
                   "Warning  < Communication >: No Parameters written to the RV6200!"),
               std::string::npos);
+}
+
+// The adapter is pulled in the middle of a read: the program says so at once and does not
+// spin on the dead line while it winds down.
+TEST(Cli, ALineThatVanishesEndsTheReadWithTheEchoMessage)
+{
+    TempDir dir;
+    rvsim::SimulatorOptions options;
+    options.modules = *rvsim::ParseModuleList("0@0.22,1@0.22");
+    options.baud = 2400;
+    rvsim::Simulator sim(options);
+    ASSERT_TRUE(sim.start()) << sim.errorText();
+    const auto file = dir.file("gone.rvc");
+
+    CliRun read;
+    std::thread cli([&] { read = RunCli({"--device", sim.devicePath(), "read", "-o", file}); });
+    for (int i = 0; i < 30000 && sim.requests().size() < 3; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    sim.stop();
+    cli.join();
+
+    EXPECT_EQ(read.exitCode, 1);
+    EXPECT_NE(read.err.find("PC has not received an Echo from the RV6200.\\n-> Timeout or RS-232 "
+                            "Cable not connected"),
+              std::string::npos)
+        << read.err;
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_LT(read.cpuSeconds, 1.0) << "waiting on a dead line must not burn the processor";
 }
 
 TEST(Cli, UsageAndFileErrorsExitWithTwo)

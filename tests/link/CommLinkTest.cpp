@@ -7,6 +7,10 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using rv::CCommLink;
@@ -112,6 +116,7 @@ TEST_F(LinkOnPty, AnswerFaultsAreRepeatedThreeTimesThenReported)
         std::string answer;
         const char* text;
         bool framedWell = false; // the payload of a well-framed answer reaches RxText
+        size_t requests = 4;
     };
     const Case cases[] = {
         {"NAK", PtyPeer::answerFrame(')', 0, "0", 0x15),
@@ -124,11 +129,16 @@ TEST_F(LinkOnPty, AnswerFaultsAreRepeatedThreeTimesThenReported)
          "PC has received a response from a different command."},
         {"incomplete", PtyPeer::answerFrame(')', 0xF8, "0"),
          "PC has not received all RV6200 data.\n-> Timeout", true},
-        // Statuses that name the engine's own steps must not loop for ever.
+        // A status naming a send step would resend for ever without counting an attempt.
         {"status send again", PtyPeer::answerFrame(')', 0xF3, "0"),
          "PC has received unintelligible response.\n-> Data crash", true},
-        {"status read again", PtyPeer::answerFrame(')', 0xF7, "0"),
+        {"status first send", PtyPeer::answerFrame(')', 0xF4, "0"),
          "PC has received unintelligible response.\n-> Data crash", true},
+        // Time-out and read-again statuses run their own, bounded course.
+        {"status second time-out", PtyPeer::answerFrame(')', 0xF5, "0"),
+         "RV6200 not responding!\n-> Timeout", true, 3},
+        {"status read again", PtyPeer::answerFrame(')', 0xF7, "0"),
+         "RV6200 not responding!\n-> Timeout", true, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,12 +148,22 @@ TEST_F(LinkOnPty, AnswerFaultsAreRepeatedThreeTimesThenReported)
             peer.queue({PtyPeer::Echo::Normal, c.answer, 0, {}, 0});
         std::memset(link.RxText, '#', 8);
         EXPECT_EQ(transact(1, ')', "0"), 0);
-        EXPECT_EQ(peer.requests().size(), 4u);
+        EXPECT_EQ(peer.requests().size(), c.requests);
         EXPECT_EQ(boxTexts(), Texts{c.text});
         if (!c.framedWell) {
             EXPECT_EQ(std::string(link.RxText, 8), "########") << "a bad answer stays out";
         }
     }
+}
+
+TEST_F(LinkOnPty, ASecondTimeOutStatusKeepsASearchQuiet)
+{
+    link.SetQuietMode(true);
+    peer.queue(PtyPeer::answer(')', 0xF5, "0"));
+    EXPECT_EQ(transact(1, ')', "0"), 0);
+    EXPECT_EQ(peer.requests().size(), 1u);
+    EXPECT_EQ(prompter.boxCount(), 0u);
+    EXPECT_TRUE(link.IsQuietMode());
 }
 
 TEST_F(LinkOnPty, ChecksumFailuresThenSilenceEndNotResponding)
@@ -228,4 +248,62 @@ TEST(LinkClosedPort, TransactFailsWithAMessageAndNothingBreaks)
     link.PutText("0", 1);
     EXPECT_EQ(link.Transact(0, '='), 0);
     EXPECT_EQ(prompter.boxCount(), 1u);
+}
+
+TEST_F(LinkOnPty, AnAnswerRightBehindTheEchoIsReadAtTheFirstSend)
+{
+    peer.queue({PtyPeer::Echo::WithAnswer, PtyPeer::answerFrame('=', 0, "0.22"), 0, {}, 0});
+    ASSERT_EQ(transact(4, '=', "0"), 1);
+    EXPECT_EQ(std::string(link.RxText, 4), "0.22");
+    EXPECT_EQ(peer.requests().size(), 1u);
+    EXPECT_EQ(prompter.boxCount(), 0u);
+}
+
+TEST_F(LinkOnPty, AVanishedLineEndsTheExchangeWithTheEchoMessage)
+{
+    peer.hangUp();
+    EXPECT_EQ(transact(0, '=', "0"), 0);
+    EXPECT_TRUE(link.Port().IsLineDead());
+    EXPECT_TRUE(link.Port().IsOpen()) << "the port stays selected for when the line comes back";
+    EXPECT_EQ(boxTexts(), Texts{"PC has not received an Echo from the RV6200.\n"
+                                "-> Timeout or RS-232 Cable not connected"});
+
+    // Every wait on it ends at once, however long its limit.
+    uint8_t buf[8];
+    link.Port().ExtraReadTimeout = 600000;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(link.Port().ReadExact(buf, 4), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
+}
+
+// The adapter comes back under the same name: the next exchange takes the line up again.
+TEST(LinkReplugged, TheNextExchangeOpensTheSameDevicePathAgain)
+{
+    namespace fs = std::filesystem;
+    const fs::path link = fs::temp_directory_path() / ("rv6200-replug-" + std::to_string(::getpid()));
+    auto first = std::make_unique<PtyPeer>();
+    fs::remove(link);
+    fs::create_symlink(first->slavePath(), link);
+
+    rv::test::ScriptedPrompter prompter;
+    CCommLink comm(&prompter, nullptr);
+    comm.Port().SetPathResolver([&](int) { return link.string(); });
+    ASSERT_EQ(comm.Port().Reopen(1, false, 2400), 1);
+    auto transact = [&] {
+        comm.Cursor = 0;
+        comm.PutText("0", 1);
+        return comm.Transact(2, '=');
+    };
+
+    first->hangUp();
+    EXPECT_EQ(transact(), 0);
+
+    PtyPeer second;
+    fs::remove(link);
+    fs::create_symlink(second.slavePath(), link);
+    second.queue(PtyPeer::answer('=', 0, "0.18"));
+    EXPECT_EQ(transact(), 1);
+    EXPECT_FALSE(comm.Port().IsLineDead());
+    EXPECT_EQ(comm.Port().PortInUse(), 1);
+    fs::remove(link);
 }

@@ -30,11 +30,28 @@ PtyPeer::PtyPeer()
 
 PtyPeer::~PtyPeer()
 {
+    stopServing();
+    for (int fd : {m_master, m_slaveHold, m_stopPipe[0], m_stopPipe[1]})
+        if (fd >= 0)
+            ::close(fd);
+}
+
+void PtyPeer::stopServing()
+{
+    if (!m_thread.joinable())
+        return;
     char stop = 'x';
     (void)!::write(m_stopPipe[1], &stop, 1);
     m_thread.join();
-    for (int fd : {m_master, m_slaveHold, m_stopPipe[0], m_stopPipe[1]})
-        ::close(fd);
+}
+
+void PtyPeer::hangUp()
+{
+    stopServing();
+    ::close(m_slaveHold);
+    m_slaveHold = -1;
+    ::close(m_master);
+    m_master = -1;
 }
 
 void PtyPeer::queue(Reply reply)
@@ -124,7 +141,9 @@ void PtyPeer::handleFrame(const std::string& frame)
             m_script.pop_front();
         }
     }
-    if (reply.echo == Echo::Normal) {
+    if (reply.echo == Echo::WithAnswer) {
+        writeAll(frame + reply.answer);
+    } else if (reply.echo == Echo::Normal) {
         writeAll(frame);
     } else if (reply.echo == Echo::Corrupt) {
         std::string bad = frame;

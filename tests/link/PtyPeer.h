@@ -16,7 +16,9 @@ namespace rv::test {
 // empty the line stays silent apart from the echo.
 class PtyPeer {
 public:
-    enum class Echo { Normal, None, Corrupt };
+    // WithAnswer: the echo and the answer leave in one write, as a module that answers at once
+    // looks to a process that wakes a little late.
+    enum class Echo { Normal, None, Corrupt, WithAnswer };
     struct Reply {
         Echo echo = Echo::Normal;
         std::string answer;      // raw bytes sent after the echo; empty: no answer
@@ -43,6 +45,9 @@ public:
         return Reply{Echo::Normal, answerFrame(code, status, payload), 0, {}, 0};
     }
 
+    // Closes the far end, as a pulled adapter: the program's side of the line hangs up.
+    void hangUp();
+
     // Writes raw bytes to the program's receive line.
     void inject(const std::string& bytes);
     std::vector<Request> requests() const;
@@ -51,6 +56,7 @@ public:
     bool waitForRequests(size_t n, std::chrono::milliseconds limit);
 
 private:
+    void stopServing();
     void serve();
     void handleFrame(const std::string& frame);
     void writeAll(const std::string& bytes);

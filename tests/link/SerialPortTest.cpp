@@ -118,7 +118,7 @@ TEST_F(PortOnPty, ReadExactTimeLimitsAndLateBytes)
     late.join();
 }
 
-TEST_F(PortOnPty, CheckEchoComparesExactlyNBytes)
+TEST_F(PortOnPty, CheckEchoComparesTheFirstNBytesAndLeavesTheAnswer)
 {
     const uint8_t sent[] = {'h', 'e', 'l', 'l', 'o'};
     peer.inject("hello");
@@ -130,9 +130,23 @@ TEST_F(PortOnPty, CheckEchoComparesExactlyNBytes)
     waitQueued(5);
     EXPECT_EQ(port.CheckEcho(sent, 5), CSerialPort::kEchoDifferent);
 
-    // The answer already behind the echo: never exactly n bytes, so a time-out.
+    // The answer already behind the echo: the first n bytes are the echo, the rest stays
+    // queued as the start of the answer.
     peer.inject("hello\x02" "A");
     waitQueued(7);
+    EXPECT_EQ(port.CheckEcho(sent, 5), CSerialPort::kEchoOk);
+    uint8_t rest[4] = {};
+    EXPECT_EQ(port.ReadExact(rest, 2), 1);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(rest)), "\x02" "A");
+
+    peer.inject("hellp\x02" "A");
+    waitQueued(7);
+    EXPECT_EQ(port.CheckEcho(sent, 5), CSerialPort::kEchoDifferent);
+    port.ReadAvailable(rest, 4);
+
+    // A short echo is still a time-out.
+    peer.inject("hel");
+    waitQueued(3);
     EXPECT_EQ(port.CheckEcho(sent, 5), CSerialPort::kEchoTimeout);
 
     auto start = std::chrono::steady_clock::now();

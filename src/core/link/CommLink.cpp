@@ -140,11 +140,11 @@ int CCommLink::ReceiveAnswer(char code, int length)
     RxText[length + 1] = 0;
     PendingExtraTimeout = 0;
     const int status = static_cast<int>(16 * statusDigit(frame[3]) + statusDigit(frame[4]));
-    // A module status equal to one of the engine's own steps (send again, read again) would
-    // restart the exchange without counting an attempt, for as long as the module keeps
-    // sending it, with LinkLock held. Such an answer is unintelligible and is retried and
-    // reported as one.
-    if (status >= result::NoAnswerAfterSecondSend && status <= result::ReadAnswer)
+    // A module status equal to one of the engine's send steps would send again without
+    // counting an attempt, for as long as the module keeps answering so, with LinkLock held.
+    // Such an answer is unintelligible and is retried and reported as one. The time-out and
+    // read-again statuses end on their own and keep their meaning.
+    if (status >= result::NoAnswerAfterSecondSend && status <= result::FirstSend)
         return result::Unintelligible;
     return status;
 }

@@ -76,21 +76,19 @@ int CSerialPort::Open(int port, bool keyRts, int baud)
     return OpenDevice(path, keyRts, baud);
 }
 
-int CSerialPort::OpenDevice(const std::string& path, bool keyRts, int baud)
+// A descriptor on the device in raw 8N1 at the given speed, or -1.
+int CSerialPort::openLine(const std::string& path, int baud)
 {
-    if (IsOpen())
-        return 1;
     auto speed = speedFor(baud);
     if (!speed || path.empty())
-        return 0;
-
+        return -1;
     int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return 0;
+        return -1;
     termios tio{};
     if (::tcgetattr(fd, &tio) != 0) {
         ::close(fd);
-        return 0;
+        return -1;
     }
     // Not shared: a second program on the same line would corrupt every echo.
     ::ioctl(fd, TIOCEXCL);
@@ -104,11 +102,28 @@ int CSerialPort::OpenDevice(const std::string& path, bool keyRts, int baud)
     ::cfsetospeed(&tio, *speed);
     ::tcflush(fd, TCIOFLUSH);
     if (::tcsetattr(fd, TCSANOW, &tio) != 0) {
+        ::ioctl(fd, TIOCNXCL);
         ::close(fd);
-        return 0;
+        return -1;
     }
+    return fd;
+}
 
+int CSerialPort::OpenDevice(const std::string& path, bool keyRts, int baud)
+{
+    if (IsOpen())
+        return 1;
+    int fd = openLine(path, baud);
+    if (fd < 0)
+        return 0;
+    adoptLine(fd, path, keyRts, baud);
+    return 1;
+}
+
+void CSerialPort::adoptLine(int fd, const std::string& path, bool keyRts, int baud)
+{
     m_fd = fd;
+    m_lineDead = false;
     m_baud = baud;
     m_keyRts = keyRts;
     m_devicePath = path;
@@ -123,7 +138,6 @@ int CSerialPort::OpenDevice(const std::string& path, bool keyRts, int baud)
         ::ioctl(m_fd, TIOCMBIS, &dtr);
     }
     m_keyOnLine = keyRts ? TIOCM_RTS : TIOCM_DTR;
-    return 1;
 }
 
 int CSerialPort::Close()
@@ -144,6 +158,7 @@ void CSerialPort::closeDevice()
     ::ioctl(m_fd, TIOCNXCL);
     ::close(m_fd);
     m_fd = -1;
+    m_lineDead = false;
     m_receiveQueue.clear();
 }
 
@@ -159,9 +174,13 @@ bool CSerialPort::pullFromDevice()
 {
     if (!IsOpen())
         return false;
+    if (m_lineDead)
+        return true;
     int pending = 0;
-    if (::ioctl(m_fd, FIONREAD, &pending) != 0)
-        return false;
+    if (::ioctl(m_fd, FIONREAD, &pending) != 0) {
+        m_lineDead = true; // a hung-up terminal refuses its ioctls
+        return true;
+    }
     uint8_t chunk[256];
     for (;;) {
         ssize_t got = ::read(m_fd, chunk, sizeof chunk);
@@ -171,8 +190,28 @@ bool CSerialPort::pullFromDevice()
         }
         if (got < 0 && errno == EINTR)
             continue;
-        break; // drained (EAGAIN), or a hung-up line (EIO / end of file)
+        // A raw terminal with no minimum count reads 0 when it is merely empty; EIO is the
+        // far end gone (a pseudo-terminal's other side closed).
+        if (got < 0 && errno != EAGAIN)
+            m_lineDead = true;
+        break;
     }
+    return true;
+}
+
+bool CSerialPort::reviveIfDead()
+{
+    if (!IsOpen() || !m_lineDead)
+        return IsOpen();
+    // The same device path may be back (an adapter plugged in again): take it over with the
+    // settings the line had, so that nobody has to restart the program or pick the port again.
+    // Until then the dead descriptor stays, and every wait on it ends at once.
+    ::ioctl(m_fd, TIOCNXCL);
+    int fd = openLine(m_devicePath, m_baud);
+    if (fd < 0)
+        return false;
+    ::close(m_fd);
+    adoptLine(fd, m_devicePath, m_keyRts, m_baud);
     return true;
 }
 
@@ -206,17 +245,23 @@ void CSerialPort::setKeyLine(bool on)
 
 void CSerialPort::waitReadable(uint32_t timeoutMs)
 {
+    if (m_lineDead)
+        return;
     short revents = static_cast<short>(pollFor(m_fd, POLLIN, timeoutMs));
-    // A hung-up line reports itself readable for ever; nothing more can arrive, so sleep out
-    // the time instead of spinning on it.
-    if ((revents & (POLLHUP | POLLERR | POLLNVAL)) && !(revents & POLLIN))
-        pollFor(-1, 0, timeoutMs);
+    // A hung-up line reports itself ready for ever and nothing more can arrive: waiting on it
+    // would spin, so after taking what is left every wait on it ends at once.
+    if (revents & (POLLHUP | POLLERR | POLLNVAL)) {
+        pullFromDevice();
+        m_lineDead = true;
+    }
 }
 
 int CSerialPort::WriteBytes(const uint8_t* bytes, int n)
 {
     if (!IsOpen() || n < 1)
         return 0;
+    if (m_lineDead)
+        return n; // gone like bytes into a pulled cable; the missing echo tells
     int offset = 0;
     while (offset < n) {
         ssize_t put = ::write(m_fd, bytes + offset, static_cast<size_t>(n - offset));
@@ -259,7 +304,7 @@ int CSerialPort::ReadExact(uint8_t* dest, int n)
             return 1;
         }
         uint32_t elapsed = link::TickCount() - start;
-        if (elapsed >= limit)
+        if (elapsed >= limit || m_lineDead)
             return 0;
         waitReadable(limit - elapsed);
     }
@@ -274,15 +319,15 @@ int CSerialPort::CheckEcho(const uint8_t* sent, int n)
     for (;;) {
         if (!pullFromDevice())
             return kStatusQueryFailed;
-        // Exactly n: once the module's answer has started behind the echo, the echo can no
-        // longer be told apart from it, and the exchange counts as failed.
-        if (m_receiveQueue.size() == static_cast<size_t>(n)) {
-            bool same = std::equal(m_receiveQueue.begin(), m_receiveQueue.end(), sent);
-            m_receiveQueue.clear();
+        // The first n bytes are the echo. A module may start its answer right behind it, and
+        // a process woken a little late finds both queued: the answer stays for ReadExact.
+        if (m_receiveQueue.size() >= static_cast<size_t>(n)) {
+            bool same = std::equal(m_receiveQueue.begin(), m_receiveQueue.begin() + n, sent);
+            m_receiveQueue.erase(m_receiveQueue.begin(), m_receiveQueue.begin() + n);
             return same ? kEchoOk : kEchoDifferent;
         }
         uint32_t elapsed = link::TickCount() - start;
-        if (elapsed >= limit)
+        if (elapsed >= limit || m_lineDead)
             return kEchoTimeout;
         waitReadable(limit - elapsed);
     }
@@ -291,6 +336,7 @@ int CSerialPort::CheckEcho(const uint8_t* sent, int n)
 int CSerialPort::TransmitWithEcho(const uint8_t* bytes, int n)
 {
     m_transmitBuffer.assign(bytes, bytes + std::max(n, 0));
+    reviveIfDead();
     purgeReceive();
     purgeTransmit();
     QueuedCount();

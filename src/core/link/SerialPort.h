@@ -39,6 +39,9 @@ public:
     int Reopen(int port, bool keyRts, int baud);
 
     bool IsOpen() const { return m_fd >= 0; }
+    // The device hung up or failed (adapter pulled, far end closed). Every wait on it ends at
+    // once; the next transmission tries the same device path again.
+    bool IsLineDead() const { return m_lineDead; }
     int PortInUse() const { return m_portInUse; }
     // The application keeps its selected interface and this copy in step.
     void SetPortInUse(int port) { m_portInUse = port; }
@@ -58,6 +61,9 @@ public:
     int QueuedCount();
 
 private:
+    static int openLine(const std::string& path, int baud);
+    void adoptLine(int fd, const std::string& path, bool keyRts, int baud);
+    bool reviveIfDead();
     bool pullFromDevice();
     void purgeReceive();
     void purgeTransmit();
@@ -75,6 +81,7 @@ private:
     int m_fd = -1;
     int m_baud = 0;
     bool m_keyRts = false;
+    bool m_lineDead = false;
     std::string m_devicePath;
 };
 
