@@ -2,6 +2,7 @@
 #include "GuiHarness.h"
 
 #include "core/access/RVPasswordManager.h"
+#include "core/entry/ModalBoxActive.h"
 #include "core/jobs/ModuleSelection.h"
 #include "core/model/RV6200_Document.h"
 #include "gui/dialogs/CSelectModulesDlg.h"
@@ -11,7 +12,9 @@
 #include "sim/Simulator.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 using namespace rv;
 using namespace rv::gui;
@@ -356,6 +360,33 @@ TEST(SelectModulesDialog, OkNeedsAModuleAndAGroup)
     EXPECT_EQ(tickedModules(&d), 0x24);
     EXPECT_EQ(s.SelectedMask, 0x24);
     EXPECT_TRUE(d.okButton()->isEnabled());
+}
+
+// The dialog is also the password request of a rights check, which counts as a box on the
+// screen; its own edit is still checked when the person moves on to OK.
+TEST(PasswordEntryDialog, MovingToOkChecksTheTextHoweverTheDialogWasOpened)
+{
+    rv::test::EnsureQtApp();
+    for (bool underRightsCheck : {false, true}) {
+        SCOPED_TRACE(underRightsCheck ? "under a rights check" : "opened on its own");
+        std::optional<rv::ModalBoxScope> request;
+        if (underRightsCheck)
+            request.emplace();
+        rv::test::ScriptedPrompter prompter;
+        PasswordEntryDialog d(nullptr, QStringLiteral("First"), prompter);
+        d.show();
+        d.activateWindow();
+        for (int i = 0; i < 1000 && QApplication::activeWindow() != &d; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        d.edit()->setFocus();
+        d.edit()->setText(QStringLiteral("AB?"));
+        auto* ok = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        ok->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(prompter.boxCount(), 1u);
+        EXPECT_EQ(prompter.boxes()[0].text, "An illegal character was entered!");
+        EXPECT_EQ(d.edit()->text(), "AB");
+        d.close();
+    }
 }
 
 TEST(PasswordEntryDialog, LeavingTheEditRefusesATooLongPassword)

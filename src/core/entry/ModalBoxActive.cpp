@@ -15,6 +15,11 @@ bool ModalBoxActive()
     return g_openBoxes.load() > 0;
 }
 
+int ModalBoxDepth()
+{
+    return g_openBoxes.load();
+}
+
 ModalBoxScope::ModalBoxScope()
 {
     ++g_openBoxes;

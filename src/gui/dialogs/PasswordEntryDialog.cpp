@@ -24,6 +24,7 @@ PasswordEntryDialog::PasswordEntryDialog(QWidget* parent, const QString& firstLi
                                          Prompter& prompter)
     : QDialog(parent)
     , m_prompter(prompter)
+    , m_boxDepthAtOpen(ModalBoxDepth())
 {
     setObjectName(QStringLiteral("PasswordEntryDialog"));
     setModal(true);
@@ -84,7 +85,7 @@ bool PasswordEntryDialog::eventFilter(QObject* watched, QEvent* event)
         // check. Closing the dialog also takes the focus away; the text is then no concern.
         QWidget* next = QApplication::focusWidget();
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (!ModalBoxActive() && !m_checking && isVisible() && next != m_cancel
+        if (ModalBoxDepth() <= m_boxDepthAtOpen && !m_checking && isVisible() && next != m_cancel
             && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             checkEntry();
     }

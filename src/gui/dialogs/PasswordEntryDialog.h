@@ -36,6 +36,8 @@ protected:
 
 private:
     Prompter& m_prompter;
+    // A rights check opens this dialog as its own box; boxes beyond that one are on top of it.
+    int m_boxDepthAtOpen = 0;
     QLabel* m_firstLine = nullptr;
     QLabel* m_secondLine = nullptr;
     QLineEdit* m_edit = nullptr;
