@@ -151,6 +151,24 @@ TEST(ConfigFile, CurrentFileIsWrittenBackByteForByte)
     }
 }
 
+TEST(ConfigFile, NamesLongerThanAModuleHoldsSurviveOpenAndSave)
+{
+    CRV6200_Document source;
+    source.SetInstalledModules(0x0001);
+    source.CommitInstallation();
+    const std::string longName(300, 'N');
+    source.CConfig[0].SetConfigurationName(longName);
+    source.CProcess[0].SetProcessName(longName + "P");
+    const Bytes original = ConfigFileCodec::Write(source);
+
+    const auto read = ConfigFileCodec::Read(original);
+    ASSERT_EQ(read.Status, ConfigFileCodec::ReadStatus::Ok);
+    CRV6200_Document doc;
+    ConfigurationFile::Apply(doc, read.Data);
+    EXPECT_EQ(doc.CConfig[0].ConfigurationName, longName);
+    EXPECT_EQ(ConfigFileCodec::Write(doc), original);
+}
+
 TEST(ConfigFile, LegacyVersion05IsConverted)
 {
     const auto read = ConfigFileCodec::Read(rv::test::LegacyFile("0.05", 3));

@@ -32,14 +32,16 @@ TEST(Records, EqualValuesMarkNothing)
     EXPECT_EQ(doc.ChangedSinceWritten[0] | doc.ChangedSinceWritten[1], 0u);
 }
 
-TEST(Records, TextsAreCutToWhatAModuleHolds)
+// A file may carry a longer name than a module holds; the record keeps all of it, and only
+// the telegram cuts it to what goes on the wire.
+TEST(Records, NamesKeepEveryCharacter)
 {
     CRV6200_Document doc;
     EXPECT_FALSE(doc.CConfig[0].SetConfigurationName("ABCDEFGHIJ"));
-    EXPECT_EQ(doc.CConfig[0].ConfigurationName, "ABCDEFGH");
+    EXPECT_EQ(doc.CConfig[0].ConfigurationName, "ABCDEFGHIJ");
     doc.ClearSaved();
-    EXPECT_TRUE(doc.CConfig[0].SetConfigurationName("ABCDEFGHXYZ"));
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.CConfig[0].SetConfigurationName("ABCDEFGHXYZ"));
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST(Records, BadArrayIndexThrowsWithoutMarking)

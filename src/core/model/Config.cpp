@@ -2,11 +2,6 @@
 
 namespace rv {
 
-std::string LimitRecordText(std::string_view text)
-{
-    return std::string(text.substr(0, kMaxRecordTextLength));
-}
-
 CConfig::CConfig()
 {
     SetStandardValues();
@@ -41,7 +36,7 @@ void CConfig::SetStandardValues()
 bool CConfig::SetModuleConstruction(std::uint8_t value) { return set(ModuleConstruction, value); }
 bool CConfig::SetConfigurationName(std::string_view value)
 {
-    return set(ConfigurationName, LimitRecordText(value));
+    return set(ConfigurationName, std::string(value));
 }
 bool CConfig::SetInstalledModulesCopy(std::uint16_t value) { return set(InstalledModulesCopy, value); }
 bool CConfig::SetPermissibleAddressesLow(std::uint8_t value) { return set(PermissibleAddressesLow, value); }

@@ -10,9 +10,6 @@
 
 namespace rv {
 
-// Names held by the modules are at most this long; longer texts are cut on the way in.
-inline constexpr std::size_t kMaxRecordTextLength = 8;
-
 // Configuration Parameters of one Compact Module.
 //
 // The fields are public so that the telegram code, the file code and the pages can read them
@@ -90,8 +87,5 @@ private:
 
     RecordBinding m_binding;
 };
-
-// Cuts a text to what a module can hold.
-std::string LimitRecordText(std::string_view text);
 
 } // namespace rv

@@ -76,7 +76,7 @@ void putInterleaved(ArchiveWriter& out, const std::array<double, N>& first,
 void readConfig(ArchiveReader& in, const Layout& layout, std::uint16_t installed, CConfig& c)
 {
     c.ModuleConstruction = in.GetU8();
-    c.ConfigurationName = LimitRecordText(in.GetString());
+    c.ConfigurationName = in.GetString();
     if (layout.beforeRelease06) {
         c.InstalledModulesCopy = installed;
         c.PermissibleAddressesLow = 255;
@@ -114,7 +114,7 @@ void readProcess(ArchiveReader& in, const Layout& layout, CProcess& p)
 {
     p.ProcessFlags = in.GetU8();
     p.MinMeasuringTime = layout.beforeRelease06 ? 0.01 : in.GetF64();
-    p.ProcessName = LimitRecordText(in.GetString());
+    p.ProcessName = in.GetString();
     getBytes(in, p.SpeedUnit);
     getDoubles(in, p.MachineFactor);
     getDoubles(in, p.NominalSpeed);

@@ -41,7 +41,7 @@ void CProcess::RecomputePercentFactors()
 
 bool CProcess::SetProcessFlags(std::uint8_t value) { return set(ProcessFlags, value); }
 bool CProcess::SetMinMeasuringTime(double value) { return set(MinMeasuringTime, value); }
-bool CProcess::SetProcessName(std::string_view value) { return set(ProcessName, LimitRecordText(value)); }
+bool CProcess::SetProcessName(std::string_view value) { return set(ProcessName, std::string(value)); }
 bool CProcess::SetSpeedUnit(std::size_t i, std::uint8_t value) { return setAt(SpeedUnit, i, value); }
 bool CProcess::SetMachineFactor(std::size_t i, double value) { return setAt(MachineFactor, i, value); }
 bool CProcess::SetNominalSpeed(std::size_t i, double value) { return setAt(NominalSpeed, i, value); }
