@@ -100,7 +100,11 @@ void CConverterCalibrationDlg::buildOutputs(QHBoxLayout* row)
         return widget;
     };
 
-    auto* types = new QGridLayout;
+    // The output types stand in a frameless box with an empty title, so that their rows line
+    // up with the rows of the two scale groups beside them.
+    auto* typeBox = new QGroupBox(QStringLiteral(" "));
+    typeBox->setFlat(true);
+    auto* types = new QGridLayout(typeBox);
     types->addWidget(fixRow(new QLabel), 0, 0);
     for (int k = 0; k < kOutputs; ++k) {
         auto* combo = new QComboBox;
@@ -112,13 +116,7 @@ void CConverterCalibrationDlg::buildOutputs(QHBoxLayout* row)
         types->addWidget(fixRow(combo), k + 1, 1);
         connect(combo, &QComboBox::currentIndexChanged, this, [this, k] { onOutputTypeChanged(k); });
     }
-    types->setRowStretch(kOutputs + 1, 1);
-    // The group boxes' titles take some height above their grids.
-    auto* typeColumn = new QVBoxLayout;
-    typeColumn->addSpacing(QGroupBox(QStringLiteral("X")).sizeHint().height()
-                           - QGroupBox().sizeHint().height());
-    typeColumn->addLayout(types);
-    row->addLayout(typeColumn);
+    row->addWidget(typeBox);
 
     for (Scale scale : {FullScale, MidScale}) {
         const QString group = uiText(scale == FullScale ? service_text::FullScale
