@@ -4,7 +4,6 @@
 #include "core/model/RV6200_Document.h"
 
 #include <cmath>
-#include <ctime>
 
 namespace rv {
 
@@ -19,16 +18,6 @@ uint32_t decimalValue(const std::string& text)
     if (!(value > 0))
         return 0;
     return value >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(value);
-}
-
-std::string todayDdMmYyyy()
-{
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%d%m%Y", &local);
-    return text;
 }
 
 constexpr uint32_t kOldConverterSerialNumber = 9608000;
@@ -89,7 +78,7 @@ int CCommLink::WriteCalibrationDate(uint8_t address, int selector)
         return 0;
     // Older modules are dated by the PC's clock, not by the stored date.
     return writeIdentNumber(address, selector, '9',
-                            m_document->CalibrationData[address].CalibrationDate, todayDdMmYyyy());
+                            m_document->CalibrationData[address].CalibrationDate, m_clock->today().ddmmyyyyText());
 }
 
 int CCommLink::ReadSerialNumber(uint8_t address, int selector)

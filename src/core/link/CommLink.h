@@ -2,6 +2,7 @@
 
 #include "core/link/SerialPort.h"
 #include "core/link/TelegramCodec.h"
+#include "core/ui/LocalClock.h"
 #include "core/ui/Prompter.h"
 
 #include <atomic>
@@ -52,6 +53,9 @@ public:
     void SetNotifyWindow(StatusIndicator* indicator) { m_indicator = indicator; }
     void SetMessageOwner(WindowRef owner) { m_messageOwner = owner; }
     WindowRef MessageOwner() const { return m_messageOwner; }
+    // Today's date for the calibration dates of older modules and for the service dialogs.
+    void SetClock(const LocalClock* clock) { m_clock = clock ? clock : &SystemLocalClock(); }
+    const LocalClock& Clock() const { return *m_clock; }
     void SetQuietMode(bool quiet) { QuietMode = quiet ? 1 : 0; }
     bool IsQuietMode() const { return QuietMode != 0; }
 
@@ -173,6 +177,7 @@ private:
     Prompter* m_prompter = nullptr;
     StatusIndicator* m_indicator = nullptr;
     WindowRef m_messageOwner = nullptr;
+    const LocalClock* m_clock = &SystemLocalClock();
     uint8_t m_attemptCount = 0;
     uint8_t m_rxTimeoutCount = 0;
     uint32_t m_sendGap = 0;

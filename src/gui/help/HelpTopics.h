@@ -9,8 +9,11 @@ inline constexpr char SelectModules[] = "parameters.html#select-modules";
 inline constexpr char PasswordEntry[] = "parameters.html#password-entry";
 inline constexpr char ModulesInstalled[] = "installation.html#modules-installed";
 inline constexpr char SettingsInterface[] = "interface.html#settings-interface";
+inline constexpr char ReferenceCalibration[] = "service.html#reference-frequency";
+inline constexpr char SerialNumber[] = "service.html#serial-number";
 
 inline constexpr const char* AllTopics[] = {Contents, SelectModules, PasswordEntry,
-                                            ModulesInstalled, SettingsInterface};
+                                            ModulesInstalled, SettingsInterface,
+                                            ReferenceCalibration, SerialNumber};
 
 } // namespace rv::gui::help
