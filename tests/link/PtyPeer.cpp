@@ -141,6 +141,12 @@ void PtyPeer::handleFrame(const std::string& frame)
             m_script.pop_front();
         }
     }
+    // Noted before anything goes back, so that a program done with the exchange finds it.
+    {
+        std::lock_guard lock(m_mutex);
+        m_requests.push_back({frame, std::chrono::steady_clock::now()});
+    }
+    m_arrived.notify_all();
     if (reply.echo == Echo::WithAnswer) {
         writeAll(frame + reply.answer);
     } else if (reply.echo == Echo::Normal) {
@@ -150,11 +156,6 @@ void PtyPeer::handleFrame(const std::string& frame)
         bad[bad.size() / 2] ^= 0x40;
         writeAll(bad);
     }
-    {
-        std::lock_guard lock(m_mutex);
-        m_requests.push_back({frame, std::chrono::steady_clock::now()});
-    }
-    m_arrived.notify_all();
     if (reply.echo != Echo::Normal || reply.answer.empty())
         return;
     waitUntilConsumed();
