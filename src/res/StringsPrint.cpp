@@ -107,6 +107,10 @@ static constexpr StringEntry kEntries[] = {
     {7596, "_______ V"},
     {7597, "(Standard Value %1 V)"},
 
+    // Commands
+    {7598, "Writes the print-out of the current module to a PDF file"},
+    {7599, "The print-out could not be written to %1."},
+
     // Shared with the parameter pages: speed units, output ranges, rights, relay signals and
     // binary input commands.
     {5200, "-"},

@@ -105,6 +105,8 @@ enum : int {
     LowLevel = 7595,
     HandEntryBlank = 7596,
     StandardValue = 7597, // "(Standard Value %1 V)"
+    ExportPdfPrompt = 7598, // also the command id of "Export PDF..."
+    NotWritten = 7599,      // "The print-out could not be written to %1."
 
     // Texts of other areas that the print-out shares.
     ProgramTitle = 57344,     // "Tachometer RV6200"

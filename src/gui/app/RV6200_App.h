@@ -26,6 +26,7 @@ namespace rv::gui {
 class RV6200_MainFrame;
 class ModuleInstallationCommand;
 class ParameterInitialisationCommand;
+class PrintCommands;
 class TransferWorkflows;
 
 struct StartOptions {
@@ -72,6 +73,8 @@ public:
     QtStatusIndicator& statusIndicator() { return m_indicator; }
     // The simulated installation of a demo run (nullptr otherwise).
     rvsim::Simulator* simulator() { return m_simulator.get(); }
+    // Print, preview, printer setup and PDF export (nullptr before InitInstance).
+    PrintCommands* printCommands() { return m_print.get(); }
 
 private:
     bool startDemo(const std::string& modules);
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<TransferWorkflows> m_workflows;
     std::unique_ptr<ModuleInstallationCommand> m_installation;
     std::unique_ptr<ParameterInitialisationCommand> m_initialisation;
+    std::unique_ptr<PrintCommands> m_print;
     // Declared last: its threads end before anything they use goes.
     JobRunner m_jobs;
     int m_commPort = -1;
