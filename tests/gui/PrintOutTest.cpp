@@ -13,7 +13,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QPageSize>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QStandardPaths>
@@ -129,7 +131,29 @@ TEST_F(PrintFixture, ExportedPdfOfTheCurrentModuleReadsBackPageByPage)
     }
 }
 
-TEST_F(PrintFixture, AFailedExportSaysSoAndLeavesAnOlderFileAlone)
+TEST_F(PrintFixture, PaperChosenForThePrinterHoldsForLaterExports)
+{
+    ASSERT_TRUE(frame->files().OpenDocumentFile(SaveInstallation(), false));
+    auto pageSize = [](const QString& pdf) {
+        QProcess p;
+        p.start(QStringLiteral("pdfinfo"), {pdf});
+        p.waitForFinished(60000);
+        const QString info = QString::fromUtf8(p.readAllStandardOutput());
+        const auto at = info.indexOf(QStringLiteral("Page size:"));
+        const QStringList words = info.mid(at).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        return words.size() > 4 ? QSizeF(words[2].toDouble(), words[4].toDouble()) : QSizeF();
+    };
+    // What the page setup dialog does to the one printer of the run.
+    print->printer().setPageSize(QPageSize(QPageSize::A4));
+    print->printer().setPageOrientation(QPageLayout::Landscape);
+    const QString pdf = QString::fromStdString(dir.file("landscape.pdf").string());
+    ASSERT_TRUE(print->ExportPdf(pdf));
+    const QSizeF size = pageSize(pdf);
+    EXPECT_GT(size.width(), size.height());
+    ExpectHeaders(PdfPages(pdf), 1);
+}
+
+TEST_F(PrintFixture, AFailedExportSaysSoAndLeavesNoFile)
 {
     ASSERT_TRUE(frame->files().OpenDocumentFile(SaveInstallation(), false));
     const QString missingFolder = QString::fromStdString(dir.file("no/such/folder/x.pdf").string());

@@ -300,6 +300,9 @@ TEST(PrintSections, AbsoluteEntryPrintsMeasuredValueFormatWithTheUnit)
     EXPECT_EQ(sections[int(PrintSectionId::LimitValues)].rows[1].values,
               (std::array<std::string, 4>{"1200.0 RPM", "1350.0 RPM", "1650.0 RPM", "15.000 RPM"}));
 
+    p.SpeedUnit[0] = 0; // "none": no unit after the value
+    EXPECT_EQ(BuildPrintSections(doc, 3)[int(PrintSectionId::SensorMonitor)].rows[0].values[0], "150.00");
+
     // A nominal speed of zero from a damaged file has no percentages to show.
     p.ProcessFlags |= 0x01;
     p.NominalSpeed[0] = 0;

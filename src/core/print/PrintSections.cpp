@@ -73,14 +73,14 @@ public:
     explicit SpeedValues(const CProcess& p)
         : m_percent(p.ProcessFlags & CProcess::kInputInPercent)
         , m_nominal(p.NominalSpeed[0])
-        , m_unit(m_percent ? S(pt::Percent) : Item(pt::SpeedUnit0, p.SpeedUnit[0], 4))
+        , m_unit(m_percent ? S(pt::Percent) : p.SpeedUnit[0] == 0 ? "" : Item(pt::SpeedUnit0, p.SpeedUnit[0], 4))
     {
     }
 
     std::string operator()(double stored) const
     {
-        if (!m_percent)
-            return FormatG5(stored) + " " + m_unit;
+        if (!m_percent) // a speed without a unit ("none") goes without one
+            return m_unit.empty() ? FormatG5(stored) : FormatG5(stored) + " " + m_unit;
         if (m_nominal == 0.0) // no percent of nothing; entry never lets this in, a file might
             return "-";
         return FormatFixed(stored / m_nominal * 100.0, 2) + " " + m_unit;
