@@ -72,7 +72,7 @@ static constexpr StringEntry kEntries[] = {
     {7561, "Control"},
     {7562, "Output"},
     {7563, "If Deviation"},
-    {7564, "Off"},
+    {7564, "Range"},
     {7565, "Not Off"},
     {7566, "Speed Monitor"},
     {7567, "Comparator"},

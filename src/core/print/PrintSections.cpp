@@ -132,7 +132,9 @@ std::vector<PrintRow> ProcessSystemRows(const CProcess& p)
 
 std::vector<PrintRow> ProcessAnalogRows(const CProcess& p, const CConfig& c, const SpeedValues& speed)
 {
-    PrintRow start = Row(S(pt::StartValue)), final = Row(S(pt::FinalValue)), range = Row(S(pt::OutputRange));
+    // "Range" heads the start and final values: the measuring range that the output spans.
+    PrintRow start = Row(S(pt::Range) + " " + S(pt::StartValue)), final = Row(S(pt::Range) + " " + S(pt::FinalValue)),
+             range = Row(S(pt::OutputRange));
     for (unsigned k = 0; k < 3; ++k) {
         start.values[k] = speed(p.AnalogStart[k]);
         final.values[k] = speed(p.AnalogFinal[k]);

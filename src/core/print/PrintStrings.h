@@ -71,7 +71,7 @@ enum : int {
     Control = 7561,
     Output = 7562,
     IfDeviation = 7563,
-    Off = 7564,
+    Range = 7564,
     NotOff = 7565,
     SpeedMonitor = 7566,
     Comparator = 7567,
@@ -142,6 +142,7 @@ enum : int {
     OutputType0 = 8184,    // "20mA", "5mA", "10V"
     RelayCardType0 = 8188, // "RVX7720"
     RelaySignal0 = 8128,   // item i >= 1 of a relay's list is 8128 + i
+    Off = 8143,            // the relay signal "Off" reads the same as "Off (Deviation)" printed
     OutputRangeLow0 = 8200,  // first range of output type t: 8200 + t
     OutputRangeHigh0 = 8204, // second range: 8204 + t
     RightName0 = 8224,       // "Process 0" .. "Commands"
