@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrintPreviewWidget>
@@ -129,6 +130,40 @@ TEST_F(PrintFixture, ExportedPdfOfTheCurrentModuleReadsBackPageByPage)
         EXPECT_TRUE(page.contains(QStringLiteral("plant.rvc")));
         EXPECT_TRUE(page.contains(QStringLiteral("Last changed")));
     }
+}
+
+TEST_F(PrintFixture, PrintDialogPrintsTheChosenPagesWithTheirOwnNumbers)
+{
+    ASSERT_TRUE(frame->files().OpenDocumentFile(SaveInstallation(), false));
+    const QString pdf = QString::fromStdString(dir.file("printed.pdf").string());
+    QPrinter& printer = print->printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    bool sawDialog = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QPrintDialog*>(w);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            sawDialog = true;
+            EXPECT_EQ(dialog->minPage(), 1);
+            EXPECT_EQ(dialog->maxPage(), 3);
+            // What choosing "Pages 2 to 3" in the dialog leaves on the printer.
+            dialog->printer()->setPrintRange(QPrinter::PageRange);
+            dialog->printer()->setFromTo(2, 3);
+            dialog->done(QDialog::Accepted);
+        }
+    });
+    frame->action(cmd::FilePrint)->trigger();
+    ASSERT_TRUE(sawDialog);
+    EXPECT_EQ(h.prompter.boxCount(), 0u);
+    const QStringList pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Side 2 of 3")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Side 3 of 3")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Configuration Parameter")));
 }
 
 TEST_F(PrintFixture, PaperChosenForThePrinterHoldsForLaterExports)

@@ -28,9 +28,7 @@ constexpr int kCommands[] = {cmd::FilePrint, cmd::FilePrintPreview, cmd::FilePri
 PrintCommands::PrintCommands(RV6200_App& app, RV6200_MainFrame& frame)
     : m_app(app)
     , m_frame(frame)
-    , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
-    m_printer->setDocName(uiText(print_text::ProgramTitle));
     frame.setCommandHandler(cmd::FilePrint, [this] { OnFilePrint(); });
     frame.setCommandHandler(cmd::FilePrintPreview, [this] { OnFilePrintPreview(); });
     frame.setCommandHandler(cmd::FilePrintSetup, [this] { OnFilePrintSetup(); });
@@ -50,6 +48,15 @@ PrintCommands::~PrintCommands()
 {
     for (int id : kCommands)
         m_frame.setCommandHandler(id, {});
+}
+
+QPrinter& PrintCommands::printer()
+{
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setDocName(uiText(print_text::ProgramTitle));
+    }
+    return *m_printer;
 }
 
 bool PrintCommands::printTo(QPrinter& printer)
@@ -75,22 +82,22 @@ void PrintCommands::OnFilePrint()
 {
     const CRV6200_Document& doc = m_app.Document();
     // The page count depends on the paper, so the dialog offers the range of the current setup.
-    const int pages = CPrintLayout(doc, doc.CurrentModule, PrintOut::DeviceOf(*m_printer), {}).PageCount();
-    m_printer->setFromTo(0, 0);
-    QPrintDialog dialog(m_printer.get(), &m_frame);
+    QPrinter& chosen = printer();
+    const int pages = CPrintLayout(doc, doc.CurrentModule, PrintOut::DeviceOf(chosen), {}).PageCount();
+    chosen.setFromTo(0, 0);
+    QPrintDialog dialog(&chosen, &m_frame);
     dialog.setMinMax(1, pages);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!printTo(*m_printer))
-        reportNotWritten(m_printer->outputFileName().isEmpty() ? m_printer->printerName()
-                                                               : m_printer->outputFileName());
+    if (!printTo(chosen))
+        reportNotWritten(chosen.outputFileName().isEmpty() ? chosen.printerName() : chosen.outputFileName());
 }
 
 void PrintCommands::OnFilePrintPreview()
 {
-    QPrintPreviewDialog dialog(m_printer.get(), &m_frame);
+    QPrintPreviewDialog dialog(&printer(), &m_frame);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [this](QPrinter* printer) { printTo(*printer); });
     dialog.exec();
@@ -98,7 +105,7 @@ void PrintCommands::OnFilePrintPreview()
 
 void PrintCommands::OnFilePrintSetup()
 {
-    QPageSetupDialog dialog(m_printer.get(), &m_frame);
+    QPageSetupDialog dialog(&printer(), &m_frame);
     dialog.exec();
 }
 
@@ -117,7 +124,7 @@ void PrintCommands::OnFileExportPdf()
 bool PrintCommands::ExportPdf(const QString& path)
 {
     const CRV6200_Document& doc = m_app.Document();
-    if (PrintOut::WritePdf(path, m_printer->pageLayout(), doc, doc.CurrentModule,
+    if (PrintOut::WritePdf(path, printer().pageLayout(), doc, doc.CurrentModule,
                            PrintOut::FooterFor(m_frame.files().pathName())))
         return true;
     reportNotWritten(path);

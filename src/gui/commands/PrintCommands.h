@@ -35,7 +35,8 @@ public:
     bool ExportPdf(const QString& path);
 
     void setFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
-    QPrinter& printer() { return *m_printer; }
+    // Made on first use: asking the print system for its printers waits for nobody at start-up.
+    QPrinter& printer();
 
 private:
     bool printTo(QPrinter& printer);
