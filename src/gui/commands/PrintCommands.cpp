@@ -59,16 +59,16 @@ QPrinter& PrintCommands::printer()
     return *m_printer;
 }
 
-bool PrintCommands::printTo(QPrinter& printer)
+bool PrintCommands::printTo(QPrinter& target)
 {
     const CRV6200_Document& doc = m_app.Document();
     int first = 0;
     int last = 0;
-    if (printer.printRange() == QPrinter::PageRange) {
-        first = printer.fromPage();
-        last = printer.toPage();
+    if (target.printRange() == QPrinter::PageRange) {
+        first = target.fromPage();
+        last = target.toPage();
     }
-    return PrintOut::Print(printer, doc, doc.CurrentModule, PrintOut::FooterFor(m_frame.files().pathName()),
+    return PrintOut::Print(target, doc, doc.CurrentModule, PrintOut::FooterFor(m_frame.files().pathName()),
                            first, last);
 }
 
