@@ -5,6 +5,7 @@ RV_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   locales
+  poppler-utils
 )
 RV_RUN_PACKAGES=("${RV_TEST_PACKAGES[@]}")
 

@@ -78,7 +78,7 @@ TEST(MainFrame, MenusItemsOrderAndIds)
     expectMenu(f->topMenu(0), "&File",
                {{"&New", 57600}, {"&Open...", 57601}, sep, {"&Save", 57603},
                 {"Save &As...", 57604}, sep, {"&Print...", 57607}, {"Print Pre&view", 57609},
-                {"Printer S&etup...", 57606}, sep, {"Recent File", 57616}, sep,
+                {"Printer S&etup...", 57606}, {"Export P&DF...", 7598}, sep, {"Recent File", 57616}, sep,
                 {"E&xit", 57665}});
     expectMenu(f->topMenu(1), "R&V6200",
                {{"&Previous Module", 32768}, {"&Next Module", 32769}, sep,

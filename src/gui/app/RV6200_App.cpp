@@ -11,6 +11,7 @@
 #include "gui/commands/ModuleInstallationCommand.h"
 #include "gui/commands/ParameterInitialisationCommand.h"
 #include "gui/commands/ServiceCommands.h"
+#include "gui/commands/PrintCommands.h"
 #include "gui/mainwin/RV6200_MainFrame.h"
 #include "gui/commands/TransferWorkflows.h"
 #include "gui/mainwin/WindowPlacement.h"
@@ -56,6 +57,7 @@ RV6200_App::~RV6200_App()
     SetHelpPrompter(nullptr);
     // The window refers to the document and the link: it goes first.
     m_service.reset();
+    m_print.reset();
     m_initialisation.reset();
     m_installation.reset();
     m_workflows.reset();
@@ -95,6 +97,7 @@ bool RV6200_App::InitInstance(const StartOptions& options)
     m_installation = std::make_unique<ModuleInstallationCommand>(*this, *m_frame);
     m_initialisation = std::make_unique<ParameterInitialisationCommand>(*this, *m_frame);
     m_service = std::make_unique<ServiceCommands>(*this, *m_frame);
+    m_print = std::make_unique<PrintCommands>(*this, *m_frame);
 
     if (options.file.isEmpty()) {
         m_frame->files().NewDocument();

@@ -27,6 +27,7 @@ class RV6200_MainFrame;
 class ModuleInstallationCommand;
 class ParameterInitialisationCommand;
 class ServiceCommands;
+class PrintCommands;
 class TransferWorkflows;
 
 struct StartOptions {
@@ -74,6 +75,8 @@ public:
     // The simulated installation of a demo run (nullptr otherwise).
     rvsim::Simulator* simulator() { return m_simulator.get(); }
     ServiceCommands* serviceCommands() { return m_service.get(); }
+    // Print, preview, printer setup and PDF export (nullptr before InitInstance).
+    PrintCommands* printCommands() { return m_print.get(); }
 
 private:
     bool startDemo(const std::string& modules);
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<ModuleInstallationCommand> m_installation;
     std::unique_ptr<ParameterInitialisationCommand> m_initialisation;
     std::unique_ptr<ServiceCommands> m_service;
+    std::unique_ptr<PrintCommands> m_print;
     // Declared last: its threads end before anything they use goes.
     JobRunner m_jobs;
     int m_commPort = -1;

@@ -20,6 +20,7 @@ bool IsCommandEnabled(int id, const CommandState& s)
         return s.modified;
     case cmd::FilePrint:
     case cmd::FilePrintPreview:
+    case cmd::FileExportPdf:
         return installed;
     case cmd::StartAcquisition:
     case cmd::ReadParameters:

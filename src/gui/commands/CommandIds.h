@@ -11,6 +11,7 @@ inline constexpr int FileSaveAs = 57604;
 inline constexpr int FilePrintSetup = 57606;
 inline constexpr int FilePrint = 57607;
 inline constexpr int FilePrintPreview = 57609;
+inline constexpr int FileExportPdf = 7598; // its status prompt is string 7598
 inline constexpr int FileMru1 = 57616;
 inline constexpr int RecentFileCount = 4;
 inline constexpr int AppExit = 57665;

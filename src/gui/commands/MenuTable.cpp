@@ -19,6 +19,7 @@ constexpr MenuEntry kFile[] = {
     {K::Command, cmd::FilePrint, "&Print..."},
     {K::Command, cmd::FilePrintPreview, "Print Pre&view"},
     {K::Command, cmd::FilePrintSetup, "Printer S&etup..."},
+    {K::Command, cmd::FileExportPdf, "Export P&DF..."},
     sep,
     {K::RecentFiles, cmd::FileMru1, {}},
     sep,
