@@ -22,6 +22,9 @@ const char* const kUsage =
     "  command -m M --byte B                 execute command byte 1 = B on module M\n"
     "  dump FILE.rvc                         the configuration as text (or --json)\n"
     "  diff A.rvc B.rvc                      every parameter that differs, module by module\n"
+    "  ports                                 the serial devices present: stable names from\n"
+    "                                        /dev/serial/by-id with the adapter, then ttyUSB*,\n"
+    "                                        ttyACM*, ttyS*; [COMn] marks the program's ports\n"
     "\n"
     "LIST is comma-separated module addresses 0..15. Without --config or --process both\n"
     "groups are transferred. --port N uses the program's setting \"Ports\"/\"COM<N>\", else\n"
@@ -51,7 +54,7 @@ std::optional<T> parseNumber(const std::string& text, T low, T high)
 }
 
 const std::set<std::string> kCommands = {"search", "read",    "write", "info", "status",
-                                         "measure", "command", "dump",  "diff"};
+                                         "measure", "command", "dump",  "diff", "ports"};
 
 struct Positionals {
     std::size_t min;

@@ -25,7 +25,10 @@ struct CliArguments {
     // No group named means both.
     bool WithConfiguration() const { return Configuration || !Process; }
     bool WithProcess() const { return Process || !Configuration; }
-    bool NeedsDevice() const { return Command != "dump" && Command != "diff"; }
+    bool NeedsDevice() const
+    {
+        return Command != "dump" && Command != "diff" && Command != "ports";
+    }
     // The single module of -m, for the commands that work on one.
     std::optional<std::uint8_t> SingleModule() const;
 };

@@ -17,5 +17,6 @@ int RunMeasure(DeviceSession& session, const CliArguments& args);
 int RunCommandByte(DeviceSession& session, const CliArguments& args, StderrPrompter& prompter);
 int RunDump(const CliArguments& args, StderrPrompter& prompter);
 int RunDiff(const CliArguments& args, StderrPrompter& prompter);
+int RunPorts(const CliArguments& args);
 
 } // namespace rv::cli

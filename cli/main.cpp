@@ -32,6 +32,8 @@ int main(int argc, char** argv)
             return RunDump(args, prompter);
         if (args.Command == "diff")
             return RunDiff(args, prompter);
+        if (args.Command == "ports")
+            return RunPorts(args);
 
         auto session = std::make_unique<DeviceSession>(prompter);
         if (const int opened = session->Open(args); opened != kSuccess)

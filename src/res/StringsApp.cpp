@@ -28,6 +28,12 @@ static constexpr StringEntry kEntries[] = {
     {7119, "&Back"},
     {7120, "&Forward"},
     {7121, "&Home"},
+    // The device behind each COM number, chosen from the serial devices present.
+    {7600, "&Device of the selected interface:"},
+    {7601, "Standard device (%1)"},
+    {7602, "%1 (not present)"},
+    {7603, "&Refresh"},
+    {7604, "Refresh the device list"},
 };
 
 const std::span<const StringEntry> strings::app(kEntries);

@@ -1,11 +1,13 @@
 #include "cli/CliRunner.h"
 #include "core/access/RVPasswordManager.h"
+#include "core/link/SerialDeviceListing.h"
 #include "sim/ModuleState.h"
 #include "sim/Simulator.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -166,6 +168,7 @@ TEST(Cli, UsageAndFileErrorsExitWithTwo)
         {"command", "-m", "1"},
         {"status", "-m", "16"},
         {"dump"},
+        {"ports", "extra"},
         {"dump", dir.file("missing.rvc")},
         {"dump", junk},
         {"--device", dir.file("no-such-device"), "search"},
@@ -193,6 +196,42 @@ TEST(Cli, PortNumbersMapThroughTheProgramsSettings)
     const CliRun unmapped = RunCli({"--port", "250", "search"}, env);
     EXPECT_EQ(unmapped.exitCode, 2);
     EXPECT_NE(unmapped.err.find("/dev/ttyS249"), std::string::npos) << unmapped.err;
+}
+
+TEST(Cli, PortsListsThePresentDevicesAndTheComNumbersLeadingToThem)
+{
+    TempDir dir;
+    const auto present = ListSerialDevices();
+    std::filesystem::create_directories(dir.file("Morvel"));
+    {
+        std::ofstream conf(dir.file("Morvel") / "RV6200.conf");
+        conf << "[Ports]\nCOM1=/dev/rv6200-no-such-device\n";
+        if (!present.empty())
+            conf << "COM7=" << present.front().KernelPath << "\n";
+    }
+    const std::vector<std::string> env = {"XDG_CONFIG_HOME=" + dir.path().string()};
+
+    const CliRun json = RunCli({"--json", "ports"}, env);
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const CliRun text = RunCli({"ports"}, env);
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '\n'),
+              static_cast<std::ptrdiff_t>(present.size()));
+    if (present.empty()) {
+        EXPECT_EQ(json.out, "[]\n");
+        EXPECT_NE(text.err.find("no serial devices found"), std::string::npos);
+        return;
+    }
+    for (const auto& device : present)
+        EXPECT_NE(json.out.find("{\"path\": \"" + device.StablePath() + "\", \"device\": \""
+                                + device.KernelPath + "\""),
+                  std::string::npos)
+            << json.out;
+    // A port stored by the kernel name still leads to the device udev names by id.
+    EXPECT_EQ(text.out.rfind(present.front().StablePath(), 0), 0u) << text.out;
+    EXPECT_NE(text.out.find("[COM7]"), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find("[COM1]"), std::string::npos) << text.out;
+    EXPECT_NE(json.out.find("\"ports\": [7]"), std::string::npos) << json.out;
 }
 
 TEST(Cli, StatusMeasureAndCommandOnOneModule)
