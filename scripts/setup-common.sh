@@ -6,6 +6,7 @@ RV_TEST_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   locales
   poppler-utils
+  dpkg-dev file
 )
 RV_RUN_PACKAGES=("${RV_TEST_PACKAGES[@]}")
 
