@@ -141,9 +141,9 @@ void InterfaceDialog::showDevicesOf(int port)
             QString text = QString::fromStdString(device.KernelPath);
             if (!description.isEmpty())
                 text = description + QStringLiteral(" \u2014 ") + text;
-            if (!device.ByIdPath.empty())
-                text += QStringLiteral("  (") + stable + QLatin1Char(')');
             m_devices->addItem(text, stable);
+            // The stable name is long; it shows beside the port once chosen, and here on hover.
+            m_devices->setItemData(m_devices->count() - 1, stable, Qt::ToolTipRole);
             // A port stored by its kernel name is recognised; it moves to the stable name
             // when the person chooses it again.
             if (current < 0
