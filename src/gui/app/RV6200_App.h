@@ -25,6 +25,7 @@ namespace rv::gui {
 
 class RV6200_MainFrame;
 class ModuleInstallationCommand;
+class LiveAcquisition;
 class ParameterInitialisationCommand;
 class TransferWorkflows;
 
@@ -72,6 +73,8 @@ public:
     QtStatusIndicator& statusIndicator() { return m_indicator; }
     // The simulated installation of a demo run (nullptr otherwise).
     rvsim::Simulator* simulator() { return m_simulator.get(); }
+    ModuleInstallationCommand& installation() { return *m_installation; }
+    LiveAcquisition* live() { return m_live.get(); }
 
 private:
     bool startDemo(const std::string& modules);
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<TransferWorkflows> m_workflows;
     std::unique_ptr<ModuleInstallationCommand> m_installation;
     std::unique_ptr<ParameterInitialisationCommand> m_initialisation;
+    std::unique_ptr<LiveAcquisition> m_live;
     // Declared last: its threads end before anything they use goes.
     JobRunner m_jobs;
     int m_commPort = -1;

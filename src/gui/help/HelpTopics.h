@@ -9,8 +9,10 @@ inline constexpr char SelectModules[] = "parameters.html#select-modules";
 inline constexpr char PasswordEntry[] = "parameters.html#password-entry";
 inline constexpr char ModulesInstalled[] = "installation.html#modules-installed";
 inline constexpr char SettingsInterface[] = "interface.html#settings-interface";
+inline constexpr char DisplayInterval[] = "live.html#display-interval";
 
 inline constexpr const char* AllTopics[] = {Contents, SelectModules, PasswordEntry,
-                                            ModulesInstalled, SettingsInterface};
+                                            ModulesInstalled, SettingsInterface,
+                                            DisplayInterval};
 
 } // namespace rv::gui::help
