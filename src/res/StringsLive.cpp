@@ -84,6 +84,17 @@ static constexpr StringEntry kEntries[] = {
     {7383, "FAILED"},
     {7384, "Address %1"},
     {7385, "repeated %1 times"},
+
+    // Telegram monitor window
+    {7386, "Telegram Monitor"},
+    {7387, "&Pause"},
+    {7388, "C&lear"},
+    {7389, "Sa&ve As Text..."},
+    {7391, "Shows or hides the telegram monitor: every exchange with the modules."},
+    {7392, "Text Files (*.txt)"},
+    {7393, "Telegrams"},
+    {7394, "Save  < Telegram Monitor >"},
+    {7395, "The file could not be written:\n%1"},
 };
 
 const std::span<const StringEntry> strings::live(kEntries);

@@ -7,15 +7,20 @@
 #include "gui/live/DisplayIntervalDialog.h"
 #include "gui/live/LiveAcquisition.h"
 #include "gui/live/LiveStrings.h"
+#include "gui/live/LiveWindows.h"
+#include "gui/live/TelegramMonitorDock.h"
 #include "gui/mainwin/RV6200_FormView.h"
 #include "gui/mainwin/RV6200_MainFrame.h"
 #include "gui/platform/UiText.h"
 #include "sim/ModuleState.h"
 #include "sim/Simulator.h"
+#include "support/TempDir.h"
 
 #include <QAction>
 #include <QListWidget>
+#include <QFile>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
 
@@ -238,6 +243,62 @@ TEST_F(LiveData, WithoutInstallationTheInstallationDialogComesFirst)
     EXPECT_EQ(driver.shown(), 1);
     EXPECT_FALSE(live->isRunning());
     EXPECT_TRUE(frame->topMenu(0)->menuAction()->isEnabled());
+}
+
+TEST_F(LiveData, MonitorListsARepeatedExchangeWhileShownAndNotPaused)
+{
+    startProgram("0@0.22", 0x0001);
+    TelegramMonitorDock* monitor = live->windows().monitor();
+    EXPECT_TRUE(monitor->isHidden());
+    EXPECT_FALSE(monitor->isListening());
+    trigger(cmd::ViewTelegramMonitor);
+    EXPECT_TRUE(frame->action(cmd::ViewTelegramMonitor)->isChecked());
+    ASSERT_TRUE(monitor->isListening());
+
+    rvsim::FaultSpec garbled;
+    garbled.kind = rvsim::FaultKind::BadChecksum;
+    garbled.address = 0;
+    garbled.code = '=';
+    sim()->addFault(garbled);
+    trigger(cmd::StartAcquisition);
+    auto listed = [monitor](const char* text) {
+        return monitor->list()->toPlainText().contains(QLatin1String(text));
+    };
+    ASSERT_TRUE(PumpUntil([&] { return listed("Read Measured Values"); }));
+    trigger(cmd::StopAcquisition);
+    ASSERT_TRUE(waitForIdle());
+
+    const QStringList lines = monitor->list()->toPlainText().split(QLatin1Char('\n'));
+    const auto version = lines.filter(QStringLiteral("Read Software Version"));
+    ASSERT_EQ(version.size(), 1) << monitor->list()->toPlainText().toStdString();
+    EXPECT_TRUE(version[0].contains(QStringLiteral("Module 0  =  Read Software Version  > \"0\"  < \"0.22\"")))
+        << version[0].toStdString();
+    EXPECT_TRUE(version[0].endsWith(QStringLiteral("echo bad checksum echo ok  repeated 1 times  OK")))
+        << version[0].toStdString();
+
+    rv::test::TempDir dir;
+    const QString path = QString::fromStdString(dir.file("monitor.txt").string());
+    ASSERT_TRUE(monitor->saveAsText(path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()), monitor->list()->toPlainText() + '\n');
+
+    // Paused and cleared, it stays empty and the link goes untapped.
+    monitor->pauseButton()->toggle();
+    EXPECT_FALSE(monitor->isListening());
+    monitor->clearButton()->click();
+    trigger(cmd::StartAcquisition);
+    ASSERT_TRUE(waitForValues());
+    trigger(cmd::StopAcquisition);
+    ASSERT_TRUE(waitForIdle());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(monitor->list()->toPlainText().isEmpty());
+
+    monitor->pauseButton()->toggle();
+    EXPECT_TRUE(monitor->isListening());
+    trigger(cmd::ViewTelegramMonitor);
+    EXPECT_TRUE(monitor->isHidden());
+    EXPECT_FALSE(monitor->isListening());
 }
 
 struct IntervalCase {

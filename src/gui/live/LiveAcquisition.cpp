@@ -9,6 +9,7 @@
 #include "gui/commands/CommandIds.h"
 #include "gui/commands/ModuleInstallationCommand.h"
 #include "gui/live/DisplayIntervalDialog.h"
+#include "gui/live/LiveWindows.h"
 #include "gui/mainwin/RV6200_FormView.h"
 #include "gui/mainwin/RV6200_MainFrame.h"
 #include "gui/platform/WindowMessenger.h"
@@ -41,6 +42,7 @@ LiveAcquisition::LiveAcquisition(RV6200_App& app, RV6200_MainFrame& frame)
     frame.setCommandHandler(cmd::StopAcquisition, [this] { OnStartStop(); });
     frame.setCommandHandler(cmd::DisplayInterval, [this] { OnDisplayInterval(); });
     m_view.setStopRequest([this] { m_stop.Set(); });
+    m_windows = std::make_unique<LiveWindows>(app, frame, *this);
 }
 
 LiveAcquisition::~LiveAcquisition()
@@ -58,6 +60,7 @@ LiveAcquisition::~LiveAcquisition()
         m_thread.join();
         m_view.setAcquisitionRunning(false);
     }
+    m_windows.reset();
     m_app.Settings().writeInt(kSettings, kDisplayInterval, m_displayInterval);
 }
 

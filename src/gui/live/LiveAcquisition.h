@@ -11,12 +11,14 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 namespace rv::gui {
 
 class RV6200_App;
 class RV6200_MainFrame;
 class RV6200_FormView;
+class LiveWindows;
 
 // One complete pass of measured data as the form showed it, for the plot and the record.
 struct MeasuredSample {
@@ -55,6 +57,7 @@ public:
     std::uint32_t displayInterval() const { return m_displayInterval; }
     void setDisplayInterval(std::uint32_t ms) { m_displayInterval = ms; }
     const MeasuredDisplay& display() const { return m_display; }
+    LiveWindows& windows() { return *m_windows; }
 
     // Called by the acquisition thread.
     void measuredReport(MeasuredReport report) override;
@@ -84,6 +87,7 @@ private:
     std::uint32_t m_displayInterval = kDefaultInterval;
     std::uint8_t m_module = 0;     // the module the running thread polls
     bool m_passComplete = false;   // the values of this pass are all fresh
+    std::unique_ptr<LiveWindows> m_windows;
 };
 
 } // namespace rv::gui
