@@ -15,6 +15,25 @@ static constexpr StringEntry kEntries[] = {
     {7306, "\u00bd Seconds"},
     {7307, "\u00bc Seconds"},
 
+    // Trend plot and the record of measured data
+    {7308, "Time,Module,A,B,C,Function,Max Value,Analog Output 1 %,Analog Output 2 %,"
+           "Analog Output 3 %,Relay 1,Relay 2,Relay 3,RVX7720 Relay 1,RVX7720 Relay 2,"
+           "RVX7720 Relay 3,RVX7720 Relay 4,Binary Input 1,Binary Input 2,Binary Input 3,"
+           "Binary Input 4,Binary Input 5,Binary Input 6,Direction"},
+    {7309, "Trend Plot"},
+    {7314, "-"},
+    {7315, "U/Min"},
+    {7316, "RPM"},
+    {7317, "T/Min"},
+    {7318, "Save &Measured Data..."},
+    {7319, "CSV Files (*.csv)"},
+    {7364, "Save  < Measured Data >"},
+    {7365, "Time"},
+    {7366, "Function"},
+    {7367, "Trend of the measured values"},
+    {7368, "%"},
+    {7390, "Shows or hides the trend plot of the measured values."},
+
     // Relays, binary inputs, direction
     {7310, "Inactive"},
     {7311, "Active"},

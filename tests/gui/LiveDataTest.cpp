@@ -9,6 +9,8 @@
 #include "gui/live/LiveStrings.h"
 #include "gui/live/LiveWindows.h"
 #include "gui/live/TelegramMonitorDock.h"
+#include "gui/live/TrendPlotDock.h"
+#include "core/entry/DisplayFormat.h"
 #include "gui/mainwin/RV6200_FormView.h"
 #include "gui/mainwin/RV6200_MainFrame.h"
 #include "gui/platform/UiText.h"
@@ -19,6 +21,8 @@
 #include <QAction>
 #include <QListWidget>
 #include <QFile>
+#include <QLineSeries>
+#include <QValueAxis>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -299,6 +303,66 @@ TEST_F(LiveData, MonitorListsARepeatedExchangeWhileShownAndNotPaused)
     trigger(cmd::ViewTelegramMonitor);
     EXPECT_TRUE(monitor->isHidden());
     EXPECT_FALSE(monitor->isListening());
+}
+
+TEST_F(LiveData, PlotDrawsTheValuesTheFormShowsAndRestsWhileHidden)
+{
+    startProgram("0@0.22", 0x0001);
+    sim()->module(0)->edit([](rvsim::ModuleData& d) { d.live.moving = true; });
+    doc().CProcess[0].SpeedUnit[0] = 2;
+    live->setDisplayInterval(0);
+    TrendPlotDock* plot = live->windows().plot();
+    ASSERT_TRUE(plot->isVisible());
+    EXPECT_TRUE(frame->action(cmd::ViewTrendPlot)->isChecked());
+
+    int passes = 0;
+    QObject::connect(live, &LiveAcquisition::sampleShown, plot, [&](const MeasuredSample&) {
+        ++passes;
+        if (plot->isHidden())
+            return;
+        const auto y = [plot](int series) {
+            const auto points = plot->series(series)->points();
+            return points.isEmpty() ? QString() : QString::fromStdString(FormatG5(points.last().y()));
+        };
+        EXPECT_EQ(y(TrendPlotDock::A), text(kA));
+        EXPECT_EQ(y(TrendPlotDock::B), text(kB));
+        EXPECT_EQ(y(TrendPlotDock::C), text(kC));
+        EXPECT_EQ(y(TrendPlotDock::Function), text(kFunction));
+    });
+    trigger(cmd::StartAcquisition);
+    ASSERT_TRUE(PumpUntil([&] { return passes >= 3; }));
+    EXPECT_TRUE(plot->series(TrendPlotDock::Function)->isVisible());
+    EXPECT_EQ(plot->unitText(), "RPM");
+
+    // Hidden, the plot takes no points; the record goes on.
+    trigger(cmd::ViewTrendPlot);
+    ASSERT_TRUE(plot->isHidden());
+    const auto drawn = plot->series(TrendPlotDock::A)->count();
+    const auto recorded = live->windows().record().size();
+    ASSERT_TRUE(PumpUntil([&] { return passes >= 6; }));
+    trigger(cmd::StopAcquisition);
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(plot->series(TrendPlotDock::A)->count(), drawn);
+    EXPECT_GE(live->windows().record().size(), recorded + 3);
+
+    // Shown again, it catches up from the record.
+    trigger(cmd::ViewTrendPlot);
+    ASSERT_TRUE(plot->isVisible());
+    EXPECT_EQ(std::size_t(plot->series(TrendPlotDock::A)->count()),
+              live->windows().record().size());
+    EXPECT_EQ(plot->series(TrendPlotDock::A)->points().last().y(),
+              live->windows().record().latest().measured[0]);
+
+    rv::test::TempDir dir;
+    const QString path = QString::fromStdString(dir.file("data.csv").string());
+    ASSERT_TRUE(plot->saveMeasuredData(path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), live->windows().record().toCsv());
+    EXPECT_EQ(h.prompter.boxCount(), 0u);
+
+    EXPECT_FALSE(plot->saveMeasuredData(QString::fromStdString(dir.file("no/such/dir.csv").string())));
+    EXPECT_EQ(h.prompter.boxCount(), 1u);
 }
 
 struct IntervalCase {

@@ -15,6 +15,7 @@
 #include "gui/platform/WindowMessenger.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 #include <limits>
 
@@ -183,7 +184,7 @@ MeasuredSample LiveAcquisition::currentSample() const
 {
     const DeviceInfo& info = m_app.Document().DeviceInfo[m_module];
     MeasuredSample s;
-    s.time = QDateTime::currentDateTime();
+    s.msecsSinceEpoch = QDateTime::currentMSecsSinceEpoch();
     s.module = m_module;
     s.measured = info.MeasuredValue;
     s.hasFunction = info.FunctionSelection != 0;
@@ -194,7 +195,9 @@ MeasuredSample LiveAcquisition::currentSample() const
     s.hasIoStates = MeasuredDisplay::ShowsIoStates(info.SoftwareVersion);
     s.relays = static_cast<std::uint8_t>(info.StatusByte[4] & 0x7f);
     s.inputs = static_cast<std::uint8_t>(info.StatusByte[5] & 0x3f);
-    s.direction = m_display.text(MeasuredDisplay::kDirection);
+    s.direction = info.StatusByte[2] & 0x40   ? MeasuredSample::Forward
+                  : info.StatusByte[2] & 0x80 ? MeasuredSample::Backward
+                                              : MeasuredSample::NoDirection;
     return s;
 }
 

@@ -4,8 +4,8 @@
 #include "core/jobs/StopEvent.h"
 #include "core/ui/JobReports.h"
 #include "gui/live/MeasuredDisplay.h"
+#include "gui/live/MeasuredSample.h"
 
-#include <QDateTime>
 #include <QObject>
 
 #include <array>
@@ -19,22 +19,6 @@ class RV6200_App;
 class RV6200_MainFrame;
 class RV6200_FormView;
 class LiveWindows;
-
-// One complete pass of measured data as the form showed it, for the plot and the record.
-struct MeasuredSample {
-    QDateTime time;
-    std::uint8_t module = 0;
-    std::array<double, 3> measured{};
-    bool hasFunction = false;
-    double function = 0.0;
-    bool hasMaxValue = false;
-    double maxValue = 0.0;
-    std::array<double, 3> analogOutput{};
-    bool hasIoStates = false; // relays and inputs are known (software version 0.22 on)
-    std::uint8_t relays = 0;
-    std::uint8_t inputs = 0;
-    QString direction;
-};
 
 // The live measured data of the main view: "St&art / St&op - Read Process Data" toggle the
 // acquisition thread, its reports fill the form, a module step while it runs restarts it on

@@ -12,6 +12,18 @@ enum : int {
     Interval500ms = 7306,
     Interval250ms = 7307,
 
+    CsvHeader = 7308,
+    TrendPlotTitle = 7309,
+    UnitNone = 7314, // 7314..7317: the speed units by their index
+    SaveMeasuredData = 7318,
+    CsvFilter = 7319,
+    SaveMeasuredDataCaption = 7364,
+    TimeAxis = 7365,
+    FunctionSeries = 7366,
+    TrendPlotName = 7367,
+    Percent = 7368,
+    SaveFailed = 7395,
+
     Inactive = 7310,
     Active = 7311,
     Forward = 7312,
