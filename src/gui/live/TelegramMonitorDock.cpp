@@ -94,7 +94,8 @@ void TelegramMonitorDock::hideEvent(QHideEvent* event)
 
 void TelegramMonitorDock::updateListening()
 {
-    const bool listen = isVisible() && !m_pause->isChecked();
+    // Shown means not hidden by the person: a minimised window goes on listing.
+    const bool listen = !isHidden() && !m_pause->isChecked();
     if (listen == m_listening)
         return;
     m_listening = listen;
