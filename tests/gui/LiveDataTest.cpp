@@ -1,6 +1,7 @@
 #include "DialogDriver.h"
 #include "GuiHarness.h"
 
+#include "core/model/ConfigurationFile.h"
 #include "core/model/RV6200_Document.h"
 #include "gui/commands/CommandIds.h"
 #include "gui/dialogs/CModulesInstalledDlg.h"
@@ -142,6 +143,49 @@ TEST_F(LiveData, StartFillsTheFormAndStopEmptiesIt)
     EXPECT_EQ(frame->paneText(0), "Ready");
     EXPECT_TRUE(frame->paneText(1).isEmpty());
     EXPECT_EQ(h.prompter.boxCount(), 1u);
+}
+
+TEST(LiveDataFromFile, StartOnAFileOfOneModuleFillsTheFormAndStopEmptiesIt)
+{
+    rv::test::TempDir dir;
+    const auto file = dir.file("one.rvc");
+    {
+        CRV6200_Document doc;
+        doc.SetInstalledModules(0x0004);
+        doc.CommitInstallation();
+        rv::test::ScriptedPrompter quiet;
+        ASSERT_TRUE(ConfigurationFile::Save(doc, file, quiet));
+    }
+    AppHarness h;
+    gui::StartOptions options;
+    options.demo = true;
+    options.demoModules = "2@0.22";
+    options.file = QString::fromStdString(file.string());
+    ASSERT_TRUE(h.start(options));
+    RV6200_MainFrame* frame = h.app->MainFrame();
+    h.app->simulator()->module(2)->edit([](rvsim::ModuleData& d) {
+        d.live.moving = false;
+        d.live.speed = {1200.0, 1210.0, 1190.0};
+        d.status[2] = 0x40;
+    });
+    ASSERT_EQ(h.app->Document().CurrentModule, 2);
+
+    frame->action(cmd::StartAcquisition)->trigger();
+    RV6200_FormView* view = frame->view();
+    ASSERT_TRUE(PumpUntil([view] { return !view->displayText(kA).isEmpty(); }));
+    EXPECT_EQ(view->displayText(kA), "1200.0");
+    EXPECT_EQ(view->displayText(kB), "1210.0");
+    EXPECT_EQ(view->displayText(kC), "1190.0");
+    EXPECT_EQ(view->displayText(kRelay1), "Inactive");
+    EXPECT_EQ(view->displayText(kInput1), "Inactive");
+    EXPECT_EQ(view->displayText(kDirection), "Forward");
+    EXPECT_EQ(view->groupCaption(), " Compact Module - 2 ");
+
+    frame->action(cmd::StopAcquisition)->trigger();
+    ASSERT_TRUE(PumpUntil([&] { return !h.app->live()->isRunning(); }));
+    for (int id = 2001; id <= 2022; ++id)
+        EXPECT_TRUE(view->displayText(id).isEmpty()) << id;
+    EXPECT_EQ(h.prompter.boxCount(), 0u);
 }
 
 TEST_F(LiveData, OlderModuleLeavesRelaysAndInputsAloneButShowsTheDirection)
