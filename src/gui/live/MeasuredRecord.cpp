@@ -29,14 +29,14 @@ void appendState(std::string& line, bool known, unsigned bits, int bit)
 } // namespace
 
 MeasuredRecord::MeasuredRecord(std::size_t capacity)
-    : m_ring(capacity > 0 ? capacity : 1)
+    : m_capacity(capacity > 0 ? capacity : 1)
 {
 }
 
 void MeasuredRecord::add(const MeasuredSample& sample)
 {
-    if (m_size < m_ring.size()) {
-        m_ring[(m_first + m_size) % m_ring.size()] = sample;
+    if (m_ring.size() < m_capacity) {
+        m_ring.push_back(sample);
         ++m_size;
         return;
     }
@@ -46,6 +46,7 @@ void MeasuredRecord::add(const MeasuredSample& sample)
 
 void MeasuredRecord::clear()
 {
+    m_ring.clear();
     m_first = 0;
     m_size = 0;
 }

@@ -21,7 +21,7 @@ public:
     void add(const MeasuredSample& sample);
     void clear();
     std::size_t size() const { return m_size; }
-    std::size_t capacity() const { return m_ring.size(); }
+    std::size_t capacity() const { return m_capacity; }
     bool empty() const { return m_size == 0; }
     // 0 is the oldest pass kept.
     const MeasuredSample& at(std::size_t index) const;
@@ -34,7 +34,9 @@ public:
     QByteArray toCsv() const;
 
 private:
+    // Grows with the run up to the capacity; from then on the oldest place is reused.
     std::vector<MeasuredSample> m_ring;
+    std::size_t m_capacity;
     std::size_t m_first = 0;
     std::size_t m_size = 0;
 };
