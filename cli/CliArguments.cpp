@@ -7,7 +7,7 @@
 namespace rv::cli {
 
 const char* const kUsage =
-    "Usage: rv6200-cli [--device PATH | --port N] [--json] COMMAND ...\n"
+    "Usage: rv6200-cli [--device PATH | --port N] [--json] [--trace] COMMAND ...\n"
     "\n"
     "  search                                probe addresses 0..15, list the modules that answer\n"
     "  read  [-m LIST] [--config] [--process] -o FILE.rvc\n"
@@ -29,6 +29,7 @@ const char* const kUsage =
     "LIST is comma-separated module addresses 0..15. Without --config or --process both\n"
     "groups are transferred. --port N uses the program's setting \"Ports\"/\"COM<N>\", else\n"
     "/dev/ttyS<N-1>; without either the program's stored interface is used.\n"
+    "--trace prints every telegram exchange to standard error, as the telegram monitor shows it.\n"
     "Exit status: 0 success, 1 device work failed, 2 usage or file error.\n";
 
 namespace {
@@ -121,6 +122,8 @@ ParseResult ParseArguments(int argc, const char* const* argv)
             return r;
         } else if (arg == "--json") {
             a.Json = true;
+        } else if (arg == "--trace") {
+            a.Trace = true;
         } else if (arg == "--config") {
             a.Configuration = true;
         } else if (arg == "--process") {

@@ -11,6 +11,7 @@ struct CliArguments {
     std::string Device;          // --device PATH
     int Port = 0;                // --port N
     bool Json = false;
+    bool Trace = false;          // --trace: every exchange on stderr
     std::string Command;
     std::vector<std::string> Files; // positional arguments after the command
     std::optional<std::uint16_t> Modules; // -m LIST

@@ -5,6 +5,7 @@
 #include "cli/DeviceSession.h"
 #include "cli/ExitCode.h"
 #include "cli/StderrPrompter.h"
+#include "cli/StderrTraceTap.h"
 
 #include <cstdio>
 #include <exception>
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     }
     const CliArguments& args = *parsed.Arguments;
     StderrPrompter prompter;
+    StderrTraceTap trace; // outlives the session whose link reports to it
     try {
         if (args.Command == "dump")
             return RunDump(args, prompter);
@@ -38,6 +40,8 @@ int main(int argc, char** argv)
         auto session = std::make_unique<DeviceSession>(prompter);
         if (const int opened = session->Open(args); opened != kSuccess)
             return opened;
+        if (args.Trace)
+            session->Link.SetTelegramTap(&trace);
         if (args.Command == "search")
             return RunSearch(*session, args);
         if (args.Command == "read")

@@ -7,12 +7,13 @@ namespace rv {
 
 namespace {
 
-const std::array<std::span<const StringEntry>, 10>& chunks()
+const std::array<std::span<const StringEntry>, 11>& chunks()
 {
-    static const std::array<std::span<const StringEntry>, 10> all = {
+    static const std::array<std::span<const StringEntry>, 11> all = {
         strings::link,    strings::model,   strings::jobs,    strings::entry,
         strings::access,  strings::mainwin, strings::sheets,  strings::service,
         strings::print,   strings::app,
+        strings::live,
     };
     return all;
 }

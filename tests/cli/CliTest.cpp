@@ -12,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include <thread>
+#include <sstream>
 
 namespace rv::test {
 namespace {
@@ -255,6 +256,30 @@ TEST(Cli, StatusMeasureAndCommandOnOneModule)
 
     EXPECT_EQ(RunCli({"--device", dev, "command", "-m", "5", "--byte", "0x81"}).exitCode, 0);
     EXPECT_EQ(sim->module(5)->data().command, (std::array<std::uint8_t, 2>{0x81, 0x33}));
+}
+
+TEST(Cli, TracePrintsEveryExchangeWithItsRepeats)
+{
+    auto sim = startSimulator("3@0.22");
+    sim->addFault({.kind = rvsim::FaultKind::BadChecksum, .address = 3, .code = '>', .count = 1});
+    const CliRun run = RunCli({"--device", sim->devicePath(), "--trace", "status", "-m", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    std::vector<std::string> lines;
+    std::istringstream err(run.err);
+    for (std::string line; std::getline(err, line);)
+        if (line.find("  Module 3  >  Read Status") != std::string::npos)
+            lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u) << run.err;
+    const std::string& line = lines[0];
+    EXPECT_NE(line.find("> \"0\""), std::string::npos) << line;
+    EXPECT_NE(line.find("echo bad checksum echo ok"), std::string::npos) << line;
+    EXPECT_NE(line.find("repeated 1 times  OK"), std::string::npos) << line;
+
+    // Without --trace nothing of it reaches the terminal.
+    const CliRun quiet = RunCli({"--device", sim->devicePath(), "status", "-m", "3"});
+    ASSERT_EQ(quiet.exitCode, 0);
+    EXPECT_EQ(quiet.err.find("Read Status"), std::string::npos);
 }
 
 } // namespace

@@ -101,7 +101,8 @@ TEST(MainFrame, MenusItemsOrderAndIds)
                {{"&Reference Frequency Calibration...", 32793},
                 {"&Analog Output Calibration...", 32794}, {"Serial &Number...", 32795}, sep,
                 {"&Module Address...", 32796}, sep, {"Parameter &Initialisation", 32797}});
-    expectMenu(f->topMenu(5), "&View", {{"&Toolbar", 59392}, {"&Status Bar", 59393}});
+    expectMenu(f->topMenu(5), "&View", {{"&Toolbar", 59392}, {"&Status Bar", 59393},
+                                         {"T&rend Plot", 7390}, {"Telegram &Monitor", 7391}});
     expectMenu(f->topMenu(6), "&Settings",
                {{"&Interface...", 32798}, {"&Display Interval...", 32799}});
     expectMenu(f->topMenu(7), "&Help", {{"&Help Topics", 57667}, sep, {"&About...", 57664}});

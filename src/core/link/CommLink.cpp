@@ -3,6 +3,7 @@
 #include "core/link/AnswerLength.h"
 #include "core/link/LinkTiming.h"
 #include "core/ui/StatusIndicator.h"
+#include "core/ui/TelegramTrace.h"
 #include "res/StringTable.h"
 
 #include <algorithm>
@@ -151,6 +152,33 @@ int CCommLink::ReceiveAnswer(char code, int length)
 
 int CCommLink::Transact(uint8_t address, char code)
 {
+    if (TelegramTap* tap = m_tap.load(std::memory_order_acquire))
+        return tappedTransaction(*tap, address, code);
+    return runTransaction(address, code);
+}
+
+int CCommLink::tappedTransaction(TelegramTap& tap, uint8_t address, char code)
+{
+    TelegramExchange x;
+    x.time = std::chrono::system_clock::now();
+    x.address = address;
+    x.code = code;
+    x.request.assign(TxText, Cursor);
+    const char selector = Cursor > 0 ? TxText[0] : '\0';
+    m_steps = &x.steps;
+    const int ok = runTransaction(address, code);
+    m_steps = nullptr;
+    x.success = ok != 0;
+    x.repeats = m_attemptCount;
+    const int length = ExpectedAnswerLength(code, selector);
+    if (x.success && length > 0)
+        x.answer.assign(RxText, static_cast<size_t>(length));
+    tap.telegramExchanged(x);
+    return ok;
+}
+
+int CCommLink::runTransaction(uint8_t address, char code)
+{
     showPane(pane::ModuleName, kModuleNameId + address);
     m_attemptCount = 0;
     int state = result::FirstSend;
@@ -166,6 +194,7 @@ int CCommLink::Transact(uint8_t address, char code)
         case result::FirstSend:
             showPane(pane::Txd, kIndicatorTextId);
             state = SendTelegram(address, code);
+            noteStep(state);
             clearPane(pane::Txd);
             m_rxTimeoutCount = 0;
             break;
@@ -175,6 +204,7 @@ int CCommLink::Transact(uint8_t address, char code)
         case result::ReadAnswer:
             showPane(pane::Rxd, kIndicatorTextId);
             state = ReceiveForCode(code);
+            noteStep(state);
             clearPane(pane::Rxd);
             m_lastRxTick = link::TickCount();
             break;

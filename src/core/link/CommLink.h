@@ -9,11 +9,13 @@
 #include <array>
 #include <cstdint>
 #include <mutex>
+#include <vector>
 
 namespace rv {
 
 class StatusIndicator;
 class CRV6200_Document;
+class TelegramTap;
 
 // Result codes of one exchange. The module's status byte shares this space: 1..240 are the
 // module's own error numbers; a status that happens to equal 241..255 takes the meaning here.
@@ -60,6 +62,9 @@ public:
     bool IsQuietMode() const { return QuietMode != 0; }
 
     int Transact(uint8_t address, char code);
+    // Every exchange is also reported to the tap while one is set; without one the link
+    // pays a single pointer test per exchange. The tap must outlive the exchanges it sees.
+    void SetTelegramTap(TelegramTap* tap) { m_tap.store(tap); }
     int SendTelegram(uint8_t address, char code);
     int ReceiveForCode(char code);
     int ReceiveAnswer(char code, int length);
@@ -168,6 +173,13 @@ private:
     int writeIdentNumber(uint8_t address, int selector, char code,
                          const std::array<uint32_t, 2>& values, const std::string& oldText);
 
+    int runTransaction(uint8_t address, char code);
+    int tappedTransaction(TelegramTap& tap, uint8_t address, char code);
+    void noteStep(int result)
+    {
+        if (m_steps)
+            m_steps->push_back(result);
+    }
     void showPane(int pane, int stringId);
     void clearPane(int pane);
     void waitForSendGap();
@@ -182,6 +194,8 @@ private:
     uint8_t m_rxTimeoutCount = 0;
     uint32_t m_sendGap = 0;
     uint32_t m_lastRxTick = 0;
+    std::atomic<TelegramTap*> m_tap{nullptr};
+    std::vector<int>* m_steps = nullptr; // the tapped exchange's steps
 };
 
 } // namespace rv

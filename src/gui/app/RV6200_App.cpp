@@ -12,6 +12,7 @@
 #include "gui/commands/ParameterInitialisationCommand.h"
 #include "gui/commands/ServiceCommands.h"
 #include "gui/commands/PrintCommands.h"
+#include "gui/live/LiveAcquisition.h"
 #include "gui/mainwin/RV6200_MainFrame.h"
 #include "gui/commands/TransferWorkflows.h"
 #include "gui/mainwin/WindowPlacement.h"
@@ -58,6 +59,7 @@ RV6200_App::~RV6200_App()
     // The window refers to the document and the link: it goes first.
     m_service.reset();
     m_print.reset();
+    m_live.reset();
     m_initialisation.reset();
     m_installation.reset();
     m_workflows.reset();
@@ -98,6 +100,7 @@ bool RV6200_App::InitInstance(const StartOptions& options)
     m_initialisation = std::make_unique<ParameterInitialisationCommand>(*this, *m_frame);
     m_service = std::make_unique<ServiceCommands>(*this, *m_frame);
     m_print = std::make_unique<PrintCommands>(*this, *m_frame);
+    m_live = std::make_unique<LiveAcquisition>(*this, *m_frame);
 
     if (options.file.isEmpty()) {
         m_frame->files().NewDocument();

@@ -25,6 +25,7 @@ namespace rv::gui {
 
 class RV6200_MainFrame;
 class ModuleInstallationCommand;
+class LiveAcquisition;
 class ParameterInitialisationCommand;
 class ServiceCommands;
 class PrintCommands;
@@ -77,6 +78,8 @@ public:
     ServiceCommands* serviceCommands() { return m_service.get(); }
     // Print, preview, printer setup and PDF export (nullptr before InitInstance).
     PrintCommands* printCommands() { return m_print.get(); }
+    ModuleInstallationCommand& installation() { return *m_installation; }
+    LiveAcquisition* live() { return m_live.get(); }
 
 private:
     bool startDemo(const std::string& modules);
@@ -96,6 +99,7 @@ private:
     std::unique_ptr<ParameterInitialisationCommand> m_initialisation;
     std::unique_ptr<ServiceCommands> m_service;
     std::unique_ptr<PrintCommands> m_print;
+    std::unique_ptr<LiveAcquisition> m_live;
     // Declared last: its threads end before anything they use goes.
     JobRunner m_jobs;
     int m_commPort = -1;

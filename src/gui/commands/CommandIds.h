@@ -53,6 +53,9 @@ inline constexpr int ParameterInitialisation = 32797;
 inline constexpr int SettingsInterface = 32798;
 inline constexpr int DisplayInterval = 32799;
 inline constexpr int ModuleStatus = 32800;
+// The live data's own windows (their prompts live with the live data's texts).
+inline constexpr int ViewTrendPlot = 7390;
+inline constexpr int ViewTelegramMonitor = 7391;
 
 } // namespace rv::gui::cmd
 

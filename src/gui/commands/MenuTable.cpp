@@ -80,6 +80,8 @@ constexpr MenuEntry kService[] = {
 constexpr MenuEntry kView[] = {
     {K::Command, cmd::ViewToolbar, "&Toolbar"},
     {K::Command, cmd::ViewStatusBar, "&Status Bar"},
+    {K::Command, cmd::ViewTrendPlot, "T&rend Plot"},
+    {K::Command, cmd::ViewTelegramMonitor, "Telegram &Monitor"},
 };
 
 constexpr MenuEntry kSettings[] = {

@@ -25,7 +25,7 @@ ModuleInstallationCommand::~ModuleInstallationCommand()
     m_frame.setCommandHandler(cmd::ModuleInstallation, {});
 }
 
-void ModuleInstallationCommand::OnModuleInstallation()
+bool ModuleInstallationCommand::OnModuleInstallation()
 {
     CRV6200_Document& doc = m_app.Document();
     const std::uint16_t remembered = BeginModuleInstallation(doc);
@@ -42,11 +42,13 @@ void ModuleInstallationCommand::OnModuleInstallation()
     CModulesInstalledDlg dialog(&m_frame, doc, &m_app.statusIndicator(), std::move(setup));
     access.SetOwner(&dialog);
 
-    if (dialog.exec() == QDialog::Accepted)
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    if (confirmed)
         CommitModuleInstallation(doc);
     else
         CancelModuleInstallation(doc, remembered);
     m_frame.OnDocumentChanged();
+    return confirmed;
 }
 
 } // namespace rv::gui

@@ -15,7 +15,8 @@ public:
     ModuleInstallationCommand(const ModuleInstallationCommand&) = delete;
     ModuleInstallationCommand& operator=(const ModuleInstallationCommand&) = delete;
 
-    void OnModuleInstallation();
+    // True when the dialog was confirmed with OK.
+    bool OnModuleInstallation();
 
 private:
     RV6200_App& m_app;

@@ -11,9 +11,10 @@ inline constexpr char ModulesInstalled[] = "installation.html#modules-installed"
 inline constexpr char SettingsInterface[] = "interface.html#settings-interface";
 inline constexpr char ReferenceCalibration[] = "service.html#reference-frequency";
 inline constexpr char SerialNumber[] = "service.html#serial-number";
+inline constexpr char DisplayInterval[] = "live.html#display-interval";
 
 inline constexpr const char* AllTopics[] = {Contents, SelectModules, PasswordEntry,
                                             ModulesInstalled, SettingsInterface,
-                                            ReferenceCalibration, SerialNumber};
+                                            ReferenceCalibration, SerialNumber, DisplayInterval};
 
 } // namespace rv::gui::help
