@@ -10,6 +10,7 @@
 #include "gui/commands/DocumentFiles.h"
 #include "gui/commands/ModuleInstallationCommand.h"
 #include "gui/commands/ParameterInitialisationCommand.h"
+#include "gui/commands/SheetCommands.h"
 #include "gui/mainwin/RV6200_MainFrame.h"
 #include "gui/commands/TransferWorkflows.h"
 #include "gui/mainwin/WindowPlacement.h"
@@ -54,6 +55,7 @@ RV6200_App::~RV6200_App()
     CloseSharedHelpWindow();
     SetHelpPrompter(nullptr);
     // The window refers to the document and the link: it goes first.
+    m_sheets.reset();
     m_initialisation.reset();
     m_installation.reset();
     m_workflows.reset();
@@ -92,6 +94,7 @@ bool RV6200_App::InitInstance(const StartOptions& options)
     m_workflows = std::make_unique<TransferWorkflows>(*this, *m_frame);
     m_installation = std::make_unique<ModuleInstallationCommand>(*this, *m_frame);
     m_initialisation = std::make_unique<ParameterInitialisationCommand>(*this, *m_frame);
+    m_sheets = std::make_unique<SheetCommands>(*this, *m_frame);
 
     if (options.file.isEmpty()) {
         m_frame->files().NewDocument();

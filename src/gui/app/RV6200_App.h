@@ -26,6 +26,7 @@ namespace rv::gui {
 class RV6200_MainFrame;
 class ModuleInstallationCommand;
 class ParameterInitialisationCommand;
+class SheetCommands;
 class TransferWorkflows;
 
 struct StartOptions {
@@ -72,6 +73,7 @@ public:
     QtStatusIndicator& statusIndicator() { return m_indicator; }
     // The simulated installation of a demo run (nullptr otherwise).
     rvsim::Simulator* simulator() { return m_simulator.get(); }
+    ModuleInstallationCommand* installationCommand() { return m_installation.get(); }
 
 private:
     bool startDemo(const std::string& modules);
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<TransferWorkflows> m_workflows;
     std::unique_ptr<ModuleInstallationCommand> m_installation;
     std::unique_ptr<ParameterInitialisationCommand> m_initialisation;
+    std::unique_ptr<SheetCommands> m_sheets;
     // Declared last: its threads end before anything they use goes.
     JobRunner m_jobs;
     int m_commPort = -1;

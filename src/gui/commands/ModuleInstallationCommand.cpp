@@ -27,6 +27,11 @@ ModuleInstallationCommand::~ModuleInstallationCommand()
 
 void ModuleInstallationCommand::OnModuleInstallation()
 {
+    RunInstallationDialog(true);
+}
+
+bool ModuleInstallationCommand::RunInstallationDialog(bool commit)
+{
     CRV6200_Document& doc = m_app.Document();
     const std::uint16_t remembered = BeginModuleInstallation(doc);
 
@@ -42,11 +47,13 @@ void ModuleInstallationCommand::OnModuleInstallation()
     CModulesInstalledDlg dialog(&m_frame, doc, &m_app.statusIndicator(), std::move(setup));
     access.SetOwner(&dialog);
 
-    if (dialog.exec() == QDialog::Accepted)
-        CommitModuleInstallation(doc);
-    else
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (!accepted)
         CancelModuleInstallation(doc, remembered);
+    else if (commit)
+        CommitModuleInstallation(doc);
     m_frame.OnDocumentChanged();
+    return accepted;
 }
 
 } // namespace rv::gui

@@ -16,6 +16,9 @@ public:
     ModuleInstallationCommand& operator=(const ModuleInstallationCommand&) = delete;
 
     void OnModuleInstallation();
+    // The dialog on the working installation; with commit, OK makes it the installation.
+    // Cancel restores the working installation. Returns whether OK was pressed.
+    bool RunInstallationDialog(bool commit);
 
 private:
     RV6200_App& m_app;

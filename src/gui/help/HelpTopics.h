@@ -9,8 +9,11 @@ inline constexpr char SelectModules[] = "parameters.html#select-modules";
 inline constexpr char PasswordEntry[] = "parameters.html#password-entry";
 inline constexpr char ModulesInstalled[] = "installation.html#modules-installed";
 inline constexpr char SettingsInterface[] = "interface.html#settings-interface";
+inline constexpr char ParameterSheets[] = "parameters.html#parameter-sheets";
+inline constexpr char DeviceSheets[] = "parameters.html#device-sheets";
 
 inline constexpr const char* AllTopics[] = {Contents, SelectModules, PasswordEntry,
-                                            ModulesInstalled, SettingsInterface};
+                                            ModulesInstalled, SettingsInterface,
+                                            ParameterSheets,  DeviceSheets};
 
 } // namespace rv::gui::help
