@@ -41,6 +41,13 @@ QGroupBox* groupBox(QWidget* parent, int captionId, QLayout* into)
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
+// The device sheets close by their buttons only: the title bar offers no close.
+void withoutCloseButton(QDialog* sheet)
+{
+    sheet->setWindowFlag(Qt::CustomizeWindowHint, true);
+    sheet->setWindowFlag(Qt::WindowCloseButtonHint, false);
+}
+
 } // namespace
 
 DevicePage::DevicePage(SheetContext& context, DeviceSheetServices& services, std::uint8_t module)
@@ -180,18 +187,19 @@ CPS_Info_Device::CPS_Info_Device(QWidget* parent, int initialPage, std::uint16_t
 {
     // Closes only with OK: no Cancel, no Apply.
     cancelButton()->setEnabled(false);
-    cancelButton()->hide();
-    applyButton()->hide();
+    withoutCloseButton(this);
 }
 
 void CPS_Info_Device::showEvent(QShowEvent* event)
 {
     CRV62PropertySheet::showEvent(event);
-    // OK in the centre of the sheet, alone.
-    if (auto* box = qobject_cast<QDialogButtonBox*>(okButton()->parentWidget())) {
+    // OK alone in the centre of the sheet. The button box lays its buttons out (and shows
+    // them) when it is shown, so they are hidden after that.
+    if (auto* box = qobject_cast<QDialogButtonBox*>(okButton()->parentWidget()))
         box->setCenterButtons(true);
-        helpButton()->hide();
-    }
+    cancelButton()->hide();
+    applyButton()->hide();
+    helpButton()->hide();
 }
 
 // ---- Status -----------------------------------------------------------------------------
@@ -247,6 +255,7 @@ CPS_Info_Status::CPS_Info_Status(QWidget* parent, int initialPage, std::uint16_t
 {
     cancelButton()->setEnabled(false);
     applyButton()->setText(uiText(t::Update));
+    withoutCloseButton(this);
 }
 
 void CPS_Info_Status::OnApply()
@@ -353,6 +362,7 @@ CPS_Command::CPS_Command(QWidget* parent, int initialPage, std::uint16_t install
     , m_services(services)
 {
     applyButton()->setText(uiText(t::Execute));
+    withoutCloseButton(this);
 }
 
 void CPS_Command::OnApply()
