@@ -90,6 +90,8 @@ void TablePage::build()
         return form;
     };
 
+    QHBoxLayout* editRow = nullptr; // the last edit's row, where its unit label goes
+    int editGroup = -1;
     for (Slot& slot : m_slots) {
         const ControlRow& r = *slot.row;
         QFormLayout* form = formOf(r.group);
@@ -131,8 +133,18 @@ void TablePage::build()
         if (r.kind != ControlKind::Radio)
             slot.widget->setObjectName(objectNameOf(r.id));
         slot.widget->setAccessibleName(name);
-        if (r.kind == ControlKind::Check || r.kind == ControlKind::UnitLabel) {
+        if (r.kind == ControlKind::UnitLabel && editRow && editGroup == r.group) {
+            editRow->addWidget(slot.widget);
+            editRow = nullptr;
+        } else if (r.kind == ControlKind::Check || r.kind == ControlKind::UnitLabel) {
             form->addRow(slot.widget);
+        } else if (r.kind == ControlKind::Edit) {
+            auto* label = new QLabel(uiText(r.caption), this);
+            label->setBuddy(slot.widget);
+            editRow = new QHBoxLayout;
+            editRow->addWidget(slot.widget);
+            editGroup = r.group;
+            form->addRow(label, editRow);
         } else {
             auto* label = new QLabel(uiText(r.caption), this);
             label->setBuddy(r.kind == ControlKind::Radio ? slot.buttons->button(0) : slot.widget);
