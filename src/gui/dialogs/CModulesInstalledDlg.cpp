@@ -84,7 +84,7 @@ void CModulesInstalledDlg::applySearchResult(int address, bool answered)
     const auto bit = static_cast<std::uint16_t>(1u << address);
     m_installedMask = answered ? static_cast<std::uint16_t>(m_installedMask | bit)
                                : static_cast<std::uint16_t>(m_installedMask & ~bit);
-    m_modules->box(address)->setChecked(answered);
+    m_modules->setBoxChecked(address, answered);
 }
 
 int CModulesInstalledDlg::searchFinishedTextId() const

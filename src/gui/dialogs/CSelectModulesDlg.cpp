@@ -73,8 +73,12 @@ CSelectModulesDlg::CSelectModulesDlg(QWidget* parent, ModuleSelection& selection
     layout->addLayout(moduleRow);
     layout->addWidget(buttons.box);
 
-    connect(m_configuration, &QCheckBox::clicked, this, [this] { OnBoxClicked(); });
-    connect(m_process, &QCheckBox::clicked, this, [this] { OnBoxClicked(); });
+    // toggled, not clicked: the keyboard and the accessibility action count as clicks.
+    for (QCheckBox* box : {m_configuration, m_process})
+        connect(box, &QCheckBox::toggled, this, [this] {
+            if (!m_showing)
+                OnBoxClicked();
+        });
     connect(m_modules, &ModuleBoxGrid::boxClicked, this, [this] { OnBoxClicked(); });
     connect(m_selectAll, &QPushButton::clicked, this, [this] { OnSelectAll(); });
 
@@ -89,9 +93,11 @@ QCheckBox* CSelectModulesDlg::moduleBox(int module) const
 
 void CSelectModulesDlg::showSelection()
 {
+    m_showing = true;
     m_configuration->setChecked(m_selection.WithConfiguration);
     m_process->setChecked(m_selection.WithProcess);
     m_modules->setCheckedMask(m_selection.SelectedMask);
+    m_showing = false;
 }
 
 void CSelectModulesDlg::updateOk()
@@ -150,7 +156,7 @@ void CSelectModulesDlg::applySearchResult(int address, bool answered)
 {
     m_selection.ApplySearchResult(address, answered);
     if (address >= 0 && address < ModuleBoxGrid::kModuleCount)
-        m_modules->box(address)->setChecked(answered);
+        m_modules->setBoxChecked(address, answered);
 }
 
 int CSelectModulesDlg::searchFinishedTextId() const

@@ -30,6 +30,7 @@ InterfaceDialog::InterfaceDialog(QWidget* parent, RV6200_App& app)
     auto* inner = new QVBoxLayout(group);
     m_list = new QComboBox;
     m_list->setObjectName(QStringLiteral("ctl%1").arg(kList));
+    m_list->setAccessibleName(group->title().trimmed());
     m_list->addItem(uiText(kNone), uiText(kNone));
     for (int port = 1; port <= kPortCount; ++port) {
         const QString name = QString::fromStdString(

@@ -37,6 +37,7 @@ PasswordEntryDialog::PasswordEntryDialog(QWidget* parent, const QString& firstLi
     m_edit = new QLineEdit;
     m_edit->setObjectName(QStringLiteral("password"));
     m_edit->setEchoMode(QLineEdit::Password);
+    m_edit->setAccessibleName(uiText(sid::PasswordFieldName));
     m_edit->installEventFilter(this);
 
     const DialogButtons buttons(this, QLatin1String(help::PasswordEntry));
