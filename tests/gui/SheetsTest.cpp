@@ -178,7 +178,7 @@ TEST(Sheets, EditsAreCheckedWhileTypingOnLeavingAndTypedBackMarksNothing)
         retype(e, "1.23456"); // the sixth significant digit is refused and removed
         EXPECT_EQ(e->text(), "1.2345");
         ASSERT_EQ(h.prompter.boxCount(), 1u);
-        EXPECT_EQ(h.prompter.boxes()[0].text, LoadString(entry_text::MaxMantissaDigits).replace(4, 2, "5"));
+        EXPECT_EQ(h.prompter.boxes()[0].text, FormatString(entry_text::MaxMantissaDigits, {"5"}));
         EXPECT_EQ(h.prompter.boxes()[0].caption, "Input error  < Speed Deviation >");
 
         retype(e, "0"); // below the range: OK keeps the sheet open

@@ -17,6 +17,7 @@
 #include "gui/platform/OverlaySettingsStore.h"
 #include "gui/platform/UiText.h"
 #include "sim/Simulator.h"
+#include "gui/app/AppStrings.h"
 
 #include <QDialog>
 
@@ -31,11 +32,6 @@ namespace rv::gui {
 namespace {
 constexpr const char* kSettings = "Settings";
 constexpr const char* kCommPort = "CommPort";
-constexpr int kInterfaceErrorCaption = 7101;
-constexpr int kInterfaceErrorStart = 7102;
-constexpr int kInterfaceErrorPort = 7103;
-constexpr int kInterfaceErrorEnd = 7104;
-constexpr int kDemoFailed = 7115;
 } // namespace
 
 RV6200_App::RV6200_App(SettingsStore& settings, Prompter& prompter)
@@ -138,8 +134,8 @@ bool RV6200_App::startDemo(const std::string& modules)
     } else {
         error = modules;
     }
-    m_prompter.beepAndAsk(nullptr, BeepKind::Stop, BoxIcon::Stop, LoadString(kInterfaceErrorCaption),
-                          FormatString(kDemoFailed, {error}));
+    m_prompter.beepAndAsk(nullptr, BeepKind::Stop, BoxIcon::Stop, LoadString(app_text::InterfaceErrorCaption),
+                          FormatString(app_text::DemoFailed, {error}));
     return false;
 }
 
@@ -159,12 +155,12 @@ void RV6200_App::SetCommPort(int port)
 
 void RV6200_App::ShowInterfaceError(int port)
 {
-    const std::string text = LoadString(kInterfaceErrorStart)
-                             + ReplaceFirst(LoadString(kInterfaceErrorPort), "%d",
+    const std::string text = LoadString(app_text::InterfaceErrorStart)
+                             + ReplaceFirst(LoadString(app_text::InterfaceErrorPort), "%d",
                                             std::to_string(port))
-                             + LoadString(kInterfaceErrorEnd);
+                             + LoadString(app_text::InterfaceErrorEnd);
     m_prompter.beepAndAsk(m_frame.get(), BeepKind::Stop, BoxIcon::Stop,
-                          LoadString(kInterfaceErrorCaption), text);
+                          LoadString(app_text::InterfaceErrorCaption), text);
 }
 
 void RV6200_App::OnSettingsInterface()

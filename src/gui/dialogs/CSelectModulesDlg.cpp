@@ -7,6 +7,7 @@
 #include "gui/help/HelpTopics.h"
 #include "gui/commands/CommandIds.h"
 #include "gui/platform/UiText.h"
+#include "gui/dialogs/DialogStrings.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -34,27 +35,27 @@ CSelectModulesDlg::CSelectModulesDlg(QWidget* parent, ModuleSelection& selection
 {
     setObjectName(QStringLiteral("dlg2800"));
     setModal(true);
-    setWindowTitle(m_selection.Caption.empty() ? uiText(sid::SelectModulesTitle)
+    setWindowTitle(m_selection.Caption.empty() ? uiText(dialog_text::SelectModulesTitle)
                                                : fromStd(m_selection.Caption));
 
-    auto* groups = new QGroupBox(uiText(sid::ParameterGroup));
+    auto* groups = new QGroupBox(uiText(dialog_text::ParameterGroup));
     auto* groupsLayout = new QVBoxLayout(groups);
-    m_configuration = new QCheckBox(uiText(sid::ConfigurationBox));
+    m_configuration = new QCheckBox(uiText(dialog_text::ConfigurationBox));
     m_configuration->setObjectName(QStringLiteral("ctl%1").arg(kConfiguration));
-    m_process = new QCheckBox(uiText(sid::ProcessBox));
+    m_process = new QCheckBox(uiText(dialog_text::ProcessBox));
     m_process->setObjectName(QStringLiteral("ctl%1").arg(kProcess));
     groupsLayout->addWidget(m_configuration);
     groupsLayout->addWidget(m_process);
 
-    m_comment = new QLabel(m_selection.Comment.empty() ? uiText(sid::CommentDefault)
+    m_comment = new QLabel(m_selection.Comment.empty() ? uiText(dialog_text::CommentDefault)
                                                        : fromStd(m_selection.Comment));
     m_comment->setObjectName(QStringLiteral("ctl%1").arg(kComment));
     m_comment->setWordWrap(true);
 
-    m_modules = new ModuleBoxGrid(uiText(sid::CompactModuleGroup));
+    m_modules = new ModuleBoxGrid(uiText(dialog_text::CompactModuleGroup));
     m_selectAll = new QPushButton(uiText(m_selection.SearchOffered()
-                                             ? sid::SearchInstallationGerman
-                                             : sid::SelectAllInstalled));
+                                             ? dialog_text::SearchInstallationGerman
+                                             : dialog_text::SelectAllInstalled));
     m_selectAll->setObjectName(QStringLiteral("ctl%1").arg(kSelectAll));
     m_selectAll->setAutoDefault(false);
 

@@ -6,6 +6,7 @@
 #include "gui/dialogs/DialogButtons.h"
 #include "gui/help/HelpTopics.h"
 #include "gui/platform/UiText.h"
+#include "gui/dialogs/DialogStrings.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,10 +15,6 @@
 namespace rv::gui {
 
 namespace {
-constexpr int kTitle = 7105;
-constexpr int kCaptionLine = 7106;
-constexpr int kNone = 7107;
-constexpr int kSerialInterface = 7108;
 constexpr int kPortCount = 9;
 } // namespace
 
@@ -25,16 +22,16 @@ InterfaceDialog::InterfaceDialog(QWidget* parent, RV6200_App& app)
     : QDialog(parent)
     , m_app(app)
 {
-    setWindowTitle(uiText(kTitle));
-    auto* group = new QGroupBox(uiText(kCaptionLine));
+    setWindowTitle(uiText(dialog_text::InterfaceTitle));
+    auto* group = new QGroupBox(uiText(dialog_text::InterfaceCaptionLine));
     auto* inner = new QVBoxLayout(group);
     m_list = new QComboBox;
     m_list->setObjectName(QStringLiteral("ctl%1").arg(kList));
     m_list->setAccessibleName(group->title().trimmed());
-    m_list->addItem(uiText(kNone), uiText(kNone));
+    m_list->addItem(uiText(dialog_text::InterfaceNone), uiText(dialog_text::InterfaceNone));
     for (int port = 1; port <= kPortCount; ++port) {
         const QString name = QString::fromStdString(
-            ReplaceFirst(LoadString(kSerialInterface), "%d", std::to_string(port)));
+            ReplaceFirst(LoadString(dialog_text::SerialInterface), "%d", std::to_string(port)));
         // The port numbers stay those of the modules' documentation; the device behind each
         // is shown beside it.
         const QString path = QString::fromStdString(PortDevicePath(port, &app.Settings()));

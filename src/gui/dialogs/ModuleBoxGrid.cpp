@@ -1,15 +1,12 @@
 #include "gui/dialogs/ModuleBoxGrid.h"
 
 #include "gui/platform/UiText.h"
+#include "gui/dialogs/DialogStrings.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 
 namespace rv::gui {
-
-namespace {
-constexpr int kModuleName0 = 5104; // "Module 0" ... "Module 15"
-}
 
 ModuleBoxGrid::ModuleBoxGrid(const QString& title, QWidget* parent)
     : QGroupBox(title, parent)
@@ -18,7 +15,7 @@ ModuleBoxGrid::ModuleBoxGrid(const QString& title, QWidget* parent)
     for (int m = 0; m < kModuleCount; ++m) {
         auto* box = new QCheckBox(QString::number(m));
         box->setObjectName(QStringLiteral("ctl%1").arg(controlId(m)));
-        box->setAccessibleName(uiText(kModuleName0 + m));
+        box->setAccessibleName(uiText(dialog_text::ModuleName0 + m));
         m_boxes[m] = box;
         layout->addWidget(box, m / 8, m % 8);
         // toggled, not clicked: the keyboard and the accessibility action count as clicks;

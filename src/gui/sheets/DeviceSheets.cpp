@@ -12,6 +12,7 @@
 #include "gui/platform/UiText.h"
 #include "gui/platform/WindowMessenger.h"
 #include "gui/sheets/SheetStrings.h"
+#include "gui/mainwin/MainWinStrings.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -29,8 +30,6 @@ namespace rv::gui {
 namespace t = sheet_text;
 
 namespace {
-
-constexpr int kReadyText = 57345;
 
 QGroupBox* groupBox(QWidget* parent, int captionId, QLayout* into)
 {
@@ -173,7 +172,7 @@ void CPP_Info_Device::readDone(bool success)
         field(1956)->setText(fromStd(FormatLong(static_cast<std::int32_t>(cal.SerialNumber[1]))));
         field(1957)->setText(fromStd(FormatDottedNumber(cal.CalibrationDate[1])));
     }
-    services().app.statusIndicator().showPane(0, kReadyText);
+    services().app.statusIndicator().showPane(0, mainwin_text::Ready);
     services().app.statusIndicator().clearPane(1);
     if (CRV62PropertySheet* s = sheet()) {
         s->okButton()->setEnabled(true);
