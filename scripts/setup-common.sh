@@ -5,6 +5,7 @@ RV_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   locales
+  xvfb dbus-x11 at-spi2-core python3-pyatspi libglib2.0-bin
 )
 RV_RUN_PACKAGES=("${RV_TEST_PACKAGES[@]}")
 
