@@ -70,6 +70,20 @@ QString TablePage::accessibleNameOf(const ControlRow& r) const
     return caption;
 }
 
+// Radio buttons are announced by their own text, qualified by the group where another
+// control of the page offers the same text ("Analog Output 2 4...20 mA").
+QString TablePage::accessibleNameOfItem(const ControlRow& r, int item) const
+{
+    const QString text = uiText(item);
+    int uses = 0;
+    for (const ControlRow& other : m_table.rows)
+        for (int each : other.items)
+            uses += other.kind == ControlKind::Radio && uiText(each) == text;
+    if (uses > 1 && r.group != 0)
+        return uiText(r.group) + QLatin1Char(' ') + text;
+    return text;
+}
+
 void TablePage::build()
 {
     auto* page = new QVBoxLayout(this);
@@ -123,6 +137,7 @@ void TablePage::build()
             for (std::size_t k = 0; k < r.items.size(); ++k) {
                 auto* button = new QRadioButton(uiText(r.items[k]), holder);
                 button->setObjectName(objectNameOf(r.id + static_cast<int>(k)));
+                button->setAccessibleName(accessibleNameOfItem(r, r.items[k]));
                 slot.buttons->addButton(button, static_cast<int>(k));
                 row->addWidget(button);
             }
@@ -141,6 +156,7 @@ void TablePage::build()
         } else if (r.kind == ControlKind::Edit) {
             auto* label = new QLabel(uiText(r.caption), this);
             label->setBuddy(slot.widget);
+            slot.label = label;
             editRow = new QHBoxLayout;
             editRow->addWidget(slot.widget);
             editGroup = r.group;
@@ -148,6 +164,7 @@ void TablePage::build()
         } else {
             auto* label = new QLabel(uiText(r.caption), this);
             label->setBuddy(r.kind == ControlKind::Radio ? slot.buttons->button(0) : slot.widget);
+            slot.label = label;
             form->addRow(label, slot.widget);
         }
         if (r.disabled)
@@ -198,6 +215,24 @@ QWidget* TablePage::control(int id) const
     if (!s)
         return nullptr;
     return s->buttons ? s->buttons->button(0) : s->widget;
+}
+
+void TablePage::setRowVisible(int id, bool visible)
+{
+    if (Slot* s = slotOf(id)) {
+        s->widget->setVisible(visible);
+        if (s->label)
+            s->label->setVisible(visible);
+    }
+}
+
+void TablePage::setRowEnabled(int id, bool enabled)
+{
+    if (Slot* s = slotOf(id)) {
+        s->widget->setEnabled(enabled && !s->row->disabled);
+        if (s->label)
+            s->label->setEnabled(enabled && !s->row->disabled);
+    }
 }
 
 int TablePage::selection(int id) const

@@ -30,6 +30,9 @@ public:
 
     // The control of a row (for radio groups the first button), by control id.
     QWidget* control(int id) const;
+    // Shows or hides a row's control together with its label; enables or disables both.
+    void setRowVisible(int id, bool visible);
+    void setRowEnabled(int id, bool enabled);
     // The page's value of a selection control (-1: nothing loaded) and of an edit.
     int selection(int id) const;
     QString text(int id) const;
@@ -52,6 +55,7 @@ private:
         const ControlRow* row = nullptr;
         QWidget* widget = nullptr;         // combo, check box, edit, unit label
         QButtonGroup* buttons = nullptr;   // radio groups
+        QLabel* label = nullptr;           // the caption beside the control, if any
         int value = -1;                    // selections
         std::string text;                  // edits
         std::string loadedText;            // edits: as loaded, to tell a real change
@@ -59,6 +63,7 @@ private:
 
     void build();
     QString accessibleNameOf(const ControlRow& row) const;
+    QString accessibleNameOfItem(const ControlRow& row, int item) const;
     void connectSelection(Slot& slot);
     void connectEdit(Slot& slot);
     void selectionChanged(Slot& slot);
