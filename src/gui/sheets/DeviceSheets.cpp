@@ -103,13 +103,13 @@ CPP_Info_Device::CPP_Info_Device(SheetContext& context, DeviceSheetServices& ser
     auto* board = new QFormLayout(groupBox(this, t::MotherboardGroup, layout));
     auto* relay = new QFormLayout(groupBox(this, t::RelayModuleGroup, layout));
     auto* converter = new QFormLayout(groupBox(this, t::ConverterGroup, layout));
-    struct Spec {
+    struct FieldPlace {
         QFormLayout* form;
         int label;
         int group;
         int id;
     };
-    const Spec specs[] = {
+    const FieldPlace places[] = {
         {board, t::TypeLabel, t::MotherboardGroup, 1951},
         {board, t::VersionLabel, 0, 1952},
         {board, t::InputCardLabel, 0, 1005},
@@ -124,8 +124,8 @@ CPP_Info_Device::CPP_Info_Device(SheetContext& context, DeviceSheetServices& ser
         {converter, t::CalibrationDateLabel, t::ConverterGroup, 1957},
     };
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        m_fields[i] = addField(specs[i].form, specs[i].label, specs[i].group, specs[i].id);
-        m_ids[i] = specs[i].id;
+        m_fields[i] = addField(places[i].form, places[i].label, places[i].group, places[i].id);
+        m_ids[i] = places[i].id;
     }
     layout->addStretch(1);
 }
