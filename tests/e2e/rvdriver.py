@@ -12,6 +12,9 @@ from gi.repository import GLib
 
 LIMIT = 60.0  # seconds; only reached when something is wrong
 QUICK_REPLY_MS = 400  # for actions that open a modal dialog: their reply comes when it closes
+REPLY_MS = int(LIMIT * 1000)  # every other call: a busy program answers late, a hung one never
+
+pyatspi.setTimeout(REPLY_MS, -1)
 
 
 class E2EFailure(Exception):
@@ -98,7 +101,7 @@ def fire(node, *wanted):
     except GLib.GError:
         pass  # the reply comes when the dialog closes
     finally:
-        pyatspi.setTimeout(-1, -1)
+        pyatspi.setTimeout(REPLY_MS, -1)
 
 
 def set_text(node, text):
