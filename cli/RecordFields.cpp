@@ -1,129 +1,71 @@
 #include "cli/RecordFields.h"
 
 #include "cli/JsonText.h"
+#include "core/model/ChangeTracking.h"
 #include "core/model/Config.h"
 #include "core/model/Process.h"
+#include "core/model/RecordCatalogue.h"
 
-#include <array>
-#include <optional>
-#include <type_traits>
+#include <tuple>
 
 namespace rv::cli {
 
 namespace {
 
-std::string text(double v) { return JsonNumber(v); }
-std::string text(std::uint64_t v) { return std::to_string(v); }
-
-class FieldList {
-public:
-    void number(const char* name, double v) { add(name, JsonNumber(v), text(v)); }
-    void integer(const char* name, std::uint64_t v) { add(name, JsonNumber(v), text(v)); }
-    void string(const char* name, const std::string& v)
-    {
-        add(name, JsonString(v), JsonString(v));
+// JSON of one element, and how a person reads it.
+std::pair<std::string, std::string> shown(const FieldValue& value)
+{
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        std::string json = JsonString(*text);
+        return {json, json};
     }
-
-    template <class T, std::size_t N>
-    void array(const char* name, const std::array<T, N>& values)
-    {
-        std::array<std::optional<T>, N> present;
-        for (std::size_t i = 0; i < N; ++i)
-            present[i] = values[i];
-        partial(name, present);
+    if (const auto* d = std::get_if<double>(&value)) {
+        std::string json = JsonNumber(*d);
+        return {json, json};
     }
+    const std::uint64_t i = std::get<std::uint32_t>(value);
+    return {JsonNumber(i), std::to_string(i)};
+}
 
-    template <class T, std::size_t N>
-    void partial(const char* name, const std::array<std::optional<T>, N>& values)
-    {
+std::vector<RecordField> fieldsOf(int group, const CConfig& config, const CProcess& process)
+{
+    std::vector<RecordField> fields;
+    for (const rv::RecordField& f : RecordFields()) {
+        if (f.Group != group)
+            continue;
+        if (!f.IsArray()) {
+            auto [json, line] = shown(f.Get(config, process, 0));
+            fields.push_back({std::string(f.Name), std::move(json), std::move(line)});
+            continue;
+        }
         std::string json = "[";
         std::string line;
-        for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t i = 0; i < f.Count; ++i) {
             const char* sep = i == 0 ? "" : ", ";
             std::string item = "null";
-            std::string shown = "-";
-            if (values[i]) {
-                if constexpr (std::is_floating_point_v<T>) {
-                    item = JsonNumber(static_cast<double>(*values[i]));
-                    shown = text(static_cast<double>(*values[i]));
-                } else {
-                    item = JsonNumber(static_cast<std::uint64_t>(*values[i]));
-                    shown = item;
-                }
-            }
+            std::string text = "-";
+            if (f.InFile(i))
+                std::tie(item, text) = shown(f.Get(config, process, i));
             json += sep + item;
-            line += sep + shown;
+            line += sep + text;
         }
-        add(name, json + "]", line);
+        fields.push_back({std::string(f.Name), json + "]", line});
     }
-
-    std::vector<RecordField> take() { return std::move(m_fields); }
-
-private:
-    void add(const char* name, std::string json, std::string line)
-    {
-        m_fields.push_back({name, std::move(json), std::move(line)});
-    }
-    std::vector<RecordField> m_fields;
-};
+    return fields;
+}
 
 } // namespace
 
-std::vector<RecordField> ConfigFieldsOf(const CConfig& c)
+std::vector<RecordField> ConfigFieldsOf(const CConfig& record)
 {
-    FieldList f;
-    f.integer("ModuleConstruction", c.ModuleConstruction);
-    f.string("ConfigurationName", c.ConfigurationName);
-    f.integer("InstalledModulesCopy", c.InstalledModulesCopy);
-    f.integer("PermissibleAddressesLow", c.PermissibleAddressesLow);
-    f.integer("PermissibleAddressesHigh", c.PermissibleAddressesHigh);
-    f.integer("InputCardType", c.InputCardType);
-    f.integer("ConverterSettings", c.ConverterSettings);
-    f.integer("RelayCardType", c.RelayCardType);
-    f.integer("RelayCard2Type", c.RelayCard2Type);
-    f.array("SystemDefinitions", c.SystemDefinitions);
-    f.array("LimitControlMode", c.LimitControlMode);
-    f.array("LimitInput", c.LimitInput);
-    f.array("LimitFunction", c.LimitFunction);
-    f.integer("Limit4Function", c.Limit4Function);
-    f.array("AnalogControl", c.AnalogControl);
-    f.array("Switches", c.Switches);
-    f.array("AnalogTimeConstant", c.AnalogTimeConstant);
-    f.array("LimitModeBits", c.LimitModeBits);
-    f.array("LimitTime", c.LimitTime);
-    f.array("RelayControl", c.RelayControl);
-    f.array("BinaryInput", c.BinaryInput);
-    f.array("RotationDirection", c.RotationDirection);
-    return f.take();
+    static const CProcess unused;
+    return fieldsOf(kConfigGroup, record, unused);
 }
 
-std::vector<RecordField> ProcessFieldsOf(const CProcess& p)
+std::vector<RecordField> ProcessFieldsOf(const CProcess& record)
 {
-    FieldList f;
-    f.integer("ProcessFlags", p.ProcessFlags);
-    f.number("MinMeasuringTime", p.MinMeasuringTime);
-    f.string("ProcessName", p.ProcessName);
-    f.array("SpeedUnit", p.SpeedUnit);
-    f.array("MachineFactor", p.MachineFactor);
-    f.array("NominalSpeed", p.NominalSpeed);
-    f.array("PulsesPerRotation", p.PulsesPerRotation);
-    f.array("LimitLower", p.LimitLower);
-    f.array("LimitUpper", p.LimitUpper);
-    f.array("LimitPulses", p.LimitPulses);
-    f.array("AnalogStart", p.AnalogStart);
-    f.array("AnalogFinal", p.AnalogFinal);
-    f.number("SpeedDeviation", p.SpeedDeviation);
-    f.array("TestUpper", p.TestUpper);
-    f.array("TestLower", p.TestLower);
-    std::array<std::optional<std::uint32_t>, 4> codes{};
-    for (std::size_t level = 1; level <= 3; ++level)
-        codes[level] = p.PasswordCode[level];
-    f.partial("PasswordCode", codes);
-    std::array<std::optional<std::uint8_t>, 6> rights{};
-    for (std::size_t level = 2; level <= 4; ++level)
-        rights[level] = p.EnableMask[level];
-    f.partial("EnableMask", rights);
-    return f.take();
+    static const CConfig unused;
+    return fieldsOf(kProcessGroup, unused, record);
 }
 
 } // namespace rv::cli

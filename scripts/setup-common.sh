@@ -8,6 +8,7 @@ RV_TEST_PACKAGES=(
   locales
   poppler-utils
   dpkg-dev file
+  xvfb dbus-x11 at-spi2-core python3-pyatspi libglib2.0-bin
 )
 RV_RUN_PACKAGES=("${RV_TEST_PACKAGES[@]}")
 

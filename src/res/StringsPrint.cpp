@@ -111,12 +111,8 @@ static constexpr StringEntry kEntries[] = {
     {7598, "Writes the print-out of the current module to a PDF file"},
     {7599, "The print-out could not be written to %1."},
 
-    // Shared with the parameter pages: speed units, output ranges, rights, relay signals and
-    // binary input commands.
-    {5200, "-"},
-    {5201, "U/Min"},
-    {5202, "RPM"},
-    {5203, "T/Min"},
+    // Shared with the parameter pages (the speed units 5200-5203 live with the pages): output
+    // ranges, rights, relay signals and binary input commands.
     {8200, "0...20 mA"},
     {8201, "0...5 mA"},
     {8202, "0...10 V"},

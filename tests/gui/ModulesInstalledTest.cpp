@@ -72,7 +72,7 @@ TEST(ModulesInstalled, NewConfigurationSearchesWithoutPasswordAndCommitsOnOk)
     EXPECT_EQ(doc.CConfig[3].InstalledModulesCopy, 0x09);
     EXPECT_EQ(h.prompter.boxCount(), 0u);
     EXPECT_TRUE(f->isWindowModified());
-    EXPECT_TRUE(f->action(32776)->isEnabled()); // the sheets follow the installation
+    EXPECT_TRUE(f->action(32783)->isEnabled()); // the sheets follow the installation
 }
 
 TEST(ModulesInstalled, ChangingAnExistingInstallationNeedsTheRight)

@@ -1,6 +1,7 @@
 #include "core/jobs/TransferJobs.h"
 #include "jobs/SimulatedInstallation.h"
 #include "res/StringTable.h"
+#include "core/link/LinkStrings.h"
 
 #include <algorithm>
 
@@ -31,7 +32,7 @@ TEST_F(TransferJobs, WriteGoesOnAfterAFailedModuleAndKeepsItsUnwrittenBits)
 
     const auto boxes = texts(prompter);
     ASSERT_EQ(boxes.size(), 3u) << ::testing::PrintToString(boxes);
-    EXPECT_EQ(boxes[0], "Error message  < Communication - Module 2 >: " + LoadString(5173));
+    EXPECT_EQ(boxes[0], "Error message  < Communication - Module 2 >: " + LoadString(link_text::ModuleGotBadChecksum));
     EXPECT_EQ(boxes[1],
               "Warning  < Communication >: The Parameters from Module 2 were not written to the "
               "RV6200!");

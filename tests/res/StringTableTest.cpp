@@ -1,3 +1,4 @@
+#include "core/link/LinkStrings.h"
 #include "res/StringTable.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +19,9 @@ TEST(StringTable, IdsAreUniqueAcrossChunks)
 
 TEST(StringTable, FormatsPlaceholdersAndKeepsUnknownOnes)
 {
-    EXPECT_EQ(FormatString(5168, {"Module 3"}), "Error message  < Communication - Module 3 >");
+    EXPECT_EQ(FormatString(link_text::CommErrorCaption, {"Module 3"}), "Error message  < Communication - Module 3 >");
     EXPECT_EQ(FormatText("%1 and %2, %3 stays, 100%", {"a", "b"}), "a and b, %3 stays, 100%");
-    EXPECT_EQ(LoadString(5119), "Module 15");
+    EXPECT_EQ(LoadString(link_text::ModuleName0 + 15), "Module 15");
     EXPECT_EQ(LoadString(999999), "");
     EXPECT_FALSE(HasString(0));
 }

@@ -5,6 +5,7 @@
 #include "core/ui/StatusIndicator.h"
 #include "core/ui/TelegramTrace.h"
 #include "res/StringTable.h"
+#include "core/link/LinkStrings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,9 +21,6 @@ constexpr uint8_t STX = 0x02;
 constexpr uint8_t ETX = 0x03;
 constexpr uint8_t NAK = 0x15;
 
-constexpr int kModuleNameId = 5104;
-constexpr int kCaptionId = 5168;
-constexpr int kModuleErrorId = 5177;
 constexpr int kIndicatorTextId = 0; // panes 2 and 3 show their fixed texts whatever the id
 
 void sleepMs(uint32_t ms)
@@ -179,7 +177,7 @@ int CCommLink::tappedTransaction(TelegramTap& tap, uint8_t address, char code)
 
 int CCommLink::runTransaction(uint8_t address, char code)
 {
-    showPane(pane::ModuleName, kModuleNameId + address);
+    showPane(pane::ModuleName, link_text::ModuleName0 + address);
     m_attemptCount = 0;
     int state = result::FirstSend;
     for (;;) {
@@ -217,11 +215,11 @@ int CCommLink::runTransaction(uint8_t address, char code)
         case result::Done:
             return 1;
         case result::NoAnswerAfterLastSend:
-            ReportCommError(address, 5169);
+            ReportCommError(address, link_text::NotResponding);
             return 0;
         case result::DataIncomplete:
             if (m_attemptCount > 2) {
-                ReportCommError(address, 5170);
+                ReportCommError(address, link_text::AnswerIncomplete);
                 return 0;
             }
             state = result::SendAgain;
@@ -230,18 +228,18 @@ int CCommLink::runTransaction(uint8_t address, char code)
             if (IsQuietMode()) {
                 // The searching worker reads this to stop probing further addresses.
                 SetQuietMode(false);
-                ReportCommError(address, 5171);
+                ReportCommError(address, link_text::NoEcho);
                 return 0;
             }
             if (m_attemptCount > 2) {
-                ReportCommError(address, 5171);
+                ReportCommError(address, link_text::NoEcho);
                 return 0;
             }
             state = result::SendAgain;
             break;
         case result::BadEcho:
             if (m_attemptCount > 2) {
-                ReportCommError(address, 5172);
+                ReportCommError(address, link_text::BadEcho);
                 return 0;
             }
             m_sendGap = link::kBadEchoSendGapMs;
@@ -252,7 +250,8 @@ int CCommLink::runTransaction(uint8_t address, char code)
         case result::WrongCode:
         case result::BadChecksum:
             if (m_attemptCount > 2) {
-                static constexpr int kTexts[] = {5173, 5175, 5176, 5174};
+                static constexpr int kTexts[] = {link_text::ModuleGotBadChecksum, link_text::Unintelligible,
+                                                 link_text::WrongCommand, link_text::PcGotBadChecksum};
                 ReportCommError(address, kTexts[state - result::Nak]);
                 return 0;
             }
@@ -278,7 +277,7 @@ void CCommLink::ReportCommError(uint8_t address, int stringId)
 {
     if (!m_prompter)
         return;
-    std::string caption = FormatString(kCaptionId, {LoadString(kModuleNameId + address)});
+    std::string caption = FormatString(link_text::CommErrorCaption, {LoadString(link_text::ModuleName0 + address)});
     m_prompter->beepAndAsk(m_messageOwner, BeepKind::Asterisk, BoxIcon::Information, caption,
                            LoadString(stringId), BoxButtons::Ok);
 }
@@ -287,11 +286,11 @@ void CCommLink::ReportModuleError(uint8_t address, int number)
 {
     if (!m_prompter)
         return;
-    std::string caption = FormatString(kCaptionId, {LoadString(kModuleNameId + address)});
+    std::string caption = FormatString(link_text::CommErrorCaption, {LoadString(link_text::ModuleName0 + address)});
     const char hex[3] = {hexUpper(static_cast<unsigned>(number) >> 4),
                          hexUpper(static_cast<unsigned>(number)), 0};
     m_prompter->beepAndAsk(m_messageOwner, BeepKind::Asterisk, BoxIcon::Information, caption,
-                           FormatString(kModuleErrorId, {hex}), BoxButtons::Ok);
+                           FormatString(link_text::ModuleError, {hex}), BoxButtons::Ok);
 }
 
 } // namespace rv

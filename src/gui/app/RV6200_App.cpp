@@ -13,12 +13,14 @@
 #include "gui/commands/ServiceCommands.h"
 #include "gui/commands/PrintCommands.h"
 #include "gui/live/LiveAcquisition.h"
+#include "gui/commands/SheetCommands.h"
 #include "gui/mainwin/RV6200_MainFrame.h"
 #include "gui/commands/TransferWorkflows.h"
 #include "gui/mainwin/WindowPlacement.h"
 #include "gui/platform/OverlaySettingsStore.h"
 #include "gui/platform/UiText.h"
 #include "sim/Simulator.h"
+#include "gui/app/AppStrings.h"
 
 #include <QDialog>
 
@@ -33,11 +35,6 @@ namespace rv::gui {
 namespace {
 constexpr const char* kSettings = "Settings";
 constexpr const char* kCommPort = "CommPort";
-constexpr int kInterfaceErrorCaption = 7101;
-constexpr int kInterfaceErrorStart = 7102;
-constexpr int kInterfaceErrorPort = 7103;
-constexpr int kInterfaceErrorEnd = 7104;
-constexpr int kDemoFailed = 7115;
 } // namespace
 
 RV6200_App::RV6200_App(SettingsStore& settings, Prompter& prompter)
@@ -60,6 +57,7 @@ RV6200_App::~RV6200_App()
     m_service.reset();
     m_print.reset();
     m_live.reset();
+    m_sheets.reset();
     m_initialisation.reset();
     m_installation.reset();
     m_workflows.reset();
@@ -101,6 +99,7 @@ bool RV6200_App::InitInstance(const StartOptions& options)
     m_service = std::make_unique<ServiceCommands>(*this, *m_frame);
     m_print = std::make_unique<PrintCommands>(*this, *m_frame);
     m_live = std::make_unique<LiveAcquisition>(*this, *m_frame);
+    m_sheets = std::make_unique<SheetCommands>(*this, *m_frame);
 
     if (options.file.isEmpty()) {
         m_frame->files().NewDocument();
@@ -144,8 +143,8 @@ bool RV6200_App::startDemo(const std::string& modules)
     } else {
         error = modules;
     }
-    m_prompter.beepAndAsk(nullptr, BeepKind::Stop, BoxIcon::Stop, LoadString(kInterfaceErrorCaption),
-                          FormatString(kDemoFailed, {error}));
+    m_prompter.beepAndAsk(nullptr, BeepKind::Stop, BoxIcon::Stop, LoadString(app_text::InterfaceErrorCaption),
+                          FormatString(app_text::DemoFailed, {error}));
     return false;
 }
 
@@ -165,12 +164,12 @@ void RV6200_App::SetCommPort(int port)
 
 void RV6200_App::ShowInterfaceError(int port)
 {
-    const std::string text = LoadString(kInterfaceErrorStart)
-                             + ReplaceFirst(LoadString(kInterfaceErrorPort), "%d",
+    const std::string text = LoadString(app_text::InterfaceErrorStart)
+                             + ReplaceFirst(LoadString(app_text::InterfaceErrorPort), "%d",
                                             std::to_string(port))
-                             + LoadString(kInterfaceErrorEnd);
+                             + LoadString(app_text::InterfaceErrorEnd);
     m_prompter.beepAndAsk(m_frame.get(), BeepKind::Stop, BoxIcon::Stop,
-                          LoadString(kInterfaceErrorCaption), text);
+                          LoadString(app_text::InterfaceErrorCaption), text);
 }
 
 void RV6200_App::OnSettingsInterface()

@@ -29,6 +29,7 @@ class LiveAcquisition;
 class ParameterInitialisationCommand;
 class ServiceCommands;
 class PrintCommands;
+class SheetCommands;
 class TransferWorkflows;
 
 struct StartOptions {
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<ServiceCommands> m_service;
     std::unique_ptr<PrintCommands> m_print;
     std::unique_ptr<LiveAcquisition> m_live;
+    std::unique_ptr<SheetCommands> m_sheets;
     // Declared last: its threads end before anything they use goes.
     JobRunner m_jobs;
     int m_commPort = -1;

@@ -1,6 +1,7 @@
 #include "gui/commands/CommandEnabling.h"
 
 #include "gui/commands/CommandIds.h"
+#include "gui/sheets/SheetTable.h"
 
 namespace rv::gui {
 
@@ -51,7 +52,7 @@ bool IsCommandEnabled(int id, const CommandState& s)
     }
     if ((id >= cmd::ConfigSystemSettings && id <= cmd::ConfigSwitches)
         || (id >= cmd::ProcessSystemSettings && id <= cmd::ParameterEnable))
-        return installed && idle;
+        return installed && idle && IsSheetAvailable(id);
     return true;
 }
 

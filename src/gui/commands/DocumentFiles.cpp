@@ -5,6 +5,7 @@
 #include "core/model/RV6200_Document.h"
 #include "gui/commands/CommandIds.h"
 #include "gui/platform/UiText.h"
+#include "gui/mainwin/MainWinStrings.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -18,7 +19,7 @@ namespace {
 // Fields of the document string: title, default name, type name, filter, extension, ...
 QString documentStringField(int index)
 {
-    return uiText(sid::DocumentString).split(QLatin1Char('\n')).value(index);
+    return uiText(mainwin_text::DocumentString).split(QLatin1Char('\n')).value(index);
 }
 
 std::filesystem::path toPath(const QString& path)
@@ -139,8 +140,8 @@ bool DocumentFiles::SaveModified()
     if (m_document.IsModified()) {
         const std::string name = title().toStdString();
         const BoxAnswer answer = m_prompter.beepAndAsk(
-            m_owner, BeepKind::Question, BoxIcon::Question, LoadString(sid::AppTitle),
-            FormatString(sid::AskToSave, {name}), BoxButtons::YesNoCancel);
+            m_owner, BeepKind::Question, BoxIcon::Question, LoadString(mainwin_text::AppTitle),
+            FormatString(mainwin_text::AskToSave, {name}), BoxButtons::YesNoCancel);
         if (answer == BoxAnswer::Cancel)
             return false;
         if (answer == BoxAnswer::Yes && !OnFileSave())

@@ -27,6 +27,11 @@ ModuleInstallationCommand::~ModuleInstallationCommand()
 
 bool ModuleInstallationCommand::OnModuleInstallation()
 {
+    return RunInstallationDialog(true);
+}
+
+bool ModuleInstallationCommand::RunInstallationDialog(bool commit)
+{
     CRV6200_Document& doc = m_app.Document();
     const std::uint16_t remembered = BeginModuleInstallation(doc);
 
@@ -42,13 +47,13 @@ bool ModuleInstallationCommand::OnModuleInstallation()
     CModulesInstalledDlg dialog(&m_frame, doc, &m_app.statusIndicator(), std::move(setup));
     access.SetOwner(&dialog);
 
-    const bool confirmed = dialog.exec() == QDialog::Accepted;
-    if (confirmed)
-        CommitModuleInstallation(doc);
-    else
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (!accepted)
         CancelModuleInstallation(doc, remembered);
+    else if (commit)
+        CommitModuleInstallation(doc);
     m_frame.OnDocumentChanged();
-    return confirmed;
+    return accepted;
 }
 
 } // namespace rv::gui

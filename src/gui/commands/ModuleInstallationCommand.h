@@ -17,6 +17,9 @@ public:
 
     // True when the dialog was confirmed with OK.
     bool OnModuleInstallation();
+    // The dialog on the working installation; with commit, OK makes it the installation.
+    // Cancel restores the working installation. Returns whether OK was pressed.
+    bool RunInstallationDialog(bool commit);
 
 private:
     RV6200_App& m_app;

@@ -2,6 +2,7 @@
 
 #include "gui/app/RV6200_App.h"
 #include "gui/platform/UiText.h"
+#include "gui/dialogs/DialogStrings.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -11,36 +12,27 @@
 
 namespace rv::gui {
 
-namespace {
-constexpr int kTitle = 7109;
-constexpr int kProgramLine = 7110;
-constexpr int kCommunicationLine = 7111;
-constexpr int kVersionFormat = 7112;
-constexpr int kMaker = 7113;
-constexpr int kRights = 7114;
-} // namespace
-
 AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(uiText(kTitle));
+    setWindowTitle(uiText(dialog_text::AboutTitle));
     auto* icon = new QLabel;
     icon->setPixmap(QIcon(QStringLiteral(":/icons/rv6200.svg")).pixmap(64, 64));
 
     auto* text = new QVBoxLayout;
-    auto* program = new QLabel(uiText(kProgramLine));
+    auto* program = new QLabel(uiText(dialog_text::AboutProgramLine));
     QFont bold = program->font();
     bold.setBold(true);
     program->setFont(bold);
     text->addWidget(program);
-    text->addWidget(new QLabel(uiText(kCommunicationLine)));
+    text->addWidget(new QLabel(uiText(dialog_text::AboutCommunicationLine)));
     m_version = new QLabel(QString::fromStdString(
-        ReplaceFirst(LoadString(kVersionFormat), "%s", RV6200_App::kProgramVersion)));
+        ReplaceFirst(LoadString(dialog_text::AboutVersionFormat), "%s", RV6200_App::kProgramVersion)));
     m_version->setObjectName(QStringLiteral("ctl%1").arg(kVersionLine));
     text->addWidget(m_version);
     text->addSpacing(8);
-    text->addWidget(new QLabel(uiText(kMaker)));
-    text->addWidget(new QLabel(uiText(kRights)));
+    text->addWidget(new QLabel(uiText(dialog_text::AboutMaker)));
+    text->addWidget(new QLabel(uiText(dialog_text::AboutRights)));
 
     auto* top = new QHBoxLayout;
     top->addWidget(icon, 0, Qt::AlignTop);

@@ -7,6 +7,7 @@
 #include "gui/help/HelpTopics.h"
 #include "gui/commands/CommandIds.h"
 #include "gui/platform/UiText.h"
+#include "gui/dialogs/DialogStrings.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -23,11 +24,11 @@ CModulesInstalledDlg::CModulesInstalledDlg(QWidget* parent, CRV6200_Document& do
 {
     setObjectName(QStringLiteral("dlg10080"));
     setModal(true);
-    setWindowTitle(uiText(sid::ModulesInstalledTitle));
+    setWindowTitle(uiText(dialog_text::ModulesInstalledTitle));
 
-    m_modules = new ModuleBoxGrid(uiText(sid::ModulesInstalledGroup));
+    m_modules = new ModuleBoxGrid(uiText(dialog_text::ModulesInstalledGroup));
     m_modules->setCheckedMask(m_installedMask);
-    m_search = new QPushButton(uiText(sid::SearchInstallation));
+    m_search = new QPushButton(uiText(dialog_text::SearchInstallation));
     m_search->setObjectName(QStringLiteral("ctl%1").arg(kSearch));
     m_search->setAutoDefault(false);
 
@@ -84,7 +85,7 @@ void CModulesInstalledDlg::applySearchResult(int address, bool answered)
     const auto bit = static_cast<std::uint16_t>(1u << address);
     m_installedMask = answered ? static_cast<std::uint16_t>(m_installedMask | bit)
                                : static_cast<std::uint16_t>(m_installedMask & ~bit);
-    m_modules->box(address)->setChecked(answered);
+    m_modules->setBoxChecked(address, answered);
 }
 
 int CModulesInstalledDlg::searchFinishedTextId() const

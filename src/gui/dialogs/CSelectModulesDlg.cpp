@@ -7,6 +7,7 @@
 #include "gui/help/HelpTopics.h"
 #include "gui/commands/CommandIds.h"
 #include "gui/platform/UiText.h"
+#include "gui/dialogs/DialogStrings.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -34,27 +35,27 @@ CSelectModulesDlg::CSelectModulesDlg(QWidget* parent, ModuleSelection& selection
 {
     setObjectName(QStringLiteral("dlg2800"));
     setModal(true);
-    setWindowTitle(m_selection.Caption.empty() ? uiText(sid::SelectModulesTitle)
+    setWindowTitle(m_selection.Caption.empty() ? uiText(dialog_text::SelectModulesTitle)
                                                : fromStd(m_selection.Caption));
 
-    auto* groups = new QGroupBox(uiText(sid::ParameterGroup));
+    auto* groups = new QGroupBox(uiText(dialog_text::ParameterGroup));
     auto* groupsLayout = new QVBoxLayout(groups);
-    m_configuration = new QCheckBox(uiText(sid::ConfigurationBox));
+    m_configuration = new QCheckBox(uiText(dialog_text::ConfigurationBox));
     m_configuration->setObjectName(QStringLiteral("ctl%1").arg(kConfiguration));
-    m_process = new QCheckBox(uiText(sid::ProcessBox));
+    m_process = new QCheckBox(uiText(dialog_text::ProcessBox));
     m_process->setObjectName(QStringLiteral("ctl%1").arg(kProcess));
     groupsLayout->addWidget(m_configuration);
     groupsLayout->addWidget(m_process);
 
-    m_comment = new QLabel(m_selection.Comment.empty() ? uiText(sid::CommentDefault)
+    m_comment = new QLabel(m_selection.Comment.empty() ? uiText(dialog_text::CommentDefault)
                                                        : fromStd(m_selection.Comment));
     m_comment->setObjectName(QStringLiteral("ctl%1").arg(kComment));
     m_comment->setWordWrap(true);
 
-    m_modules = new ModuleBoxGrid(uiText(sid::CompactModuleGroup));
+    m_modules = new ModuleBoxGrid(uiText(dialog_text::CompactModuleGroup));
     m_selectAll = new QPushButton(uiText(m_selection.SearchOffered()
-                                             ? sid::SearchInstallationGerman
-                                             : sid::SelectAllInstalled));
+                                             ? dialog_text::SearchInstallationGerman
+                                             : dialog_text::SelectAllInstalled));
     m_selectAll->setObjectName(QStringLiteral("ctl%1").arg(kSelectAll));
     m_selectAll->setAutoDefault(false);
 
@@ -73,8 +74,12 @@ CSelectModulesDlg::CSelectModulesDlg(QWidget* parent, ModuleSelection& selection
     layout->addLayout(moduleRow);
     layout->addWidget(buttons.box);
 
-    connect(m_configuration, &QCheckBox::clicked, this, [this] { OnBoxClicked(); });
-    connect(m_process, &QCheckBox::clicked, this, [this] { OnBoxClicked(); });
+    // toggled, not clicked: the keyboard and the accessibility action count as clicks.
+    for (QCheckBox* box : {m_configuration, m_process})
+        connect(box, &QCheckBox::toggled, this, [this] {
+            if (!m_showing)
+                OnBoxClicked();
+        });
     connect(m_modules, &ModuleBoxGrid::boxClicked, this, [this] { OnBoxClicked(); });
     connect(m_selectAll, &QPushButton::clicked, this, [this] { OnSelectAll(); });
 
@@ -89,9 +94,11 @@ QCheckBox* CSelectModulesDlg::moduleBox(int module) const
 
 void CSelectModulesDlg::showSelection()
 {
+    m_showing = true;
     m_configuration->setChecked(m_selection.WithConfiguration);
     m_process->setChecked(m_selection.WithProcess);
     m_modules->setCheckedMask(m_selection.SelectedMask);
+    m_showing = false;
 }
 
 void CSelectModulesDlg::updateOk()
@@ -150,7 +157,7 @@ void CSelectModulesDlg::applySearchResult(int address, bool answered)
 {
     m_selection.ApplySearchResult(address, answered);
     if (address >= 0 && address < ModuleBoxGrid::kModuleCount)
-        m_modules->box(address)->setChecked(answered);
+        m_modules->setBoxChecked(address, answered);
 }
 
 int CSelectModulesDlg::searchFinishedTextId() const

@@ -59,6 +59,7 @@ private:
     ModuleBoxGrid* m_modules = nullptr;
     QCheckBox* m_configuration = nullptr;
     QCheckBox* m_process = nullptr;
+    bool m_showing = false;
     QLabel* m_comment = nullptr;
     QPushButton* m_selectAll = nullptr;
     QPushButton* m_ok = nullptr;

@@ -8,6 +8,7 @@
 #include "gui/dialogs/InterfaceStrings.h"
 #include "gui/help/HelpTopics.h"
 #include "gui/platform/UiText.h"
+#include "gui/dialogs/DialogStrings.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -19,10 +20,6 @@
 namespace rv::gui {
 
 namespace {
-constexpr int kTitle = 7105;
-constexpr int kCaptionLine = 7106;
-constexpr int kNone = 7107;
-constexpr int kSerialInterface = 7108;
 constexpr int kPortCount = 9;
 
 std::string portKey(int port)
@@ -41,16 +38,16 @@ InterfaceDialog::InterfaceDialog(QWidget* parent, RV6200_App& app, SerialDeviceR
     , m_app(app)
     , m_roots(std::move(deviceRoots))
 {
-    setWindowTitle(uiText(kTitle));
-    auto* group = new QGroupBox(uiText(kCaptionLine));
+    setWindowTitle(uiText(dialog_text::InterfaceTitle));
+    auto* group = new QGroupBox(uiText(dialog_text::InterfaceCaptionLine));
     auto* inner = new QVBoxLayout(group);
     m_list = new QComboBox;
     m_list->setObjectName(QStringLiteral("ctl%1").arg(kList));
-    m_list->setAccessibleName(uiText(kCaptionLine));
-    m_list->addItem(uiText(kNone), uiText(kNone));
+    m_list->setAccessibleName(group->title().trimmed());
+    m_list->addItem(uiText(dialog_text::InterfaceNone), uiText(dialog_text::InterfaceNone));
     for (int port = 1; port <= kPortCount; ++port) {
         const QString name = QString::fromStdString(
-            ReplaceFirst(LoadString(kSerialInterface), "%d", std::to_string(port)));
+            ReplaceFirst(LoadString(dialog_text::SerialInterface), "%d", std::to_string(port)));
         m_list->addItem(name, name);
         updatePortText(port);
     }

@@ -1,5 +1,8 @@
 #include "gui/dialogs/ModuleBoxGrid.h"
 
+#include "gui/platform/UiText.h"
+#include "gui/dialogs/DialogStrings.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 
@@ -12,9 +15,15 @@ ModuleBoxGrid::ModuleBoxGrid(const QString& title, QWidget* parent)
     for (int m = 0; m < kModuleCount; ++m) {
         auto* box = new QCheckBox(QString::number(m));
         box->setObjectName(QStringLiteral("ctl%1").arg(controlId(m)));
+        box->setAccessibleName(uiText(dialog_text::ModuleName0 + m));
         m_boxes[m] = box;
         layout->addWidget(box, m / 8, m % 8);
-        connect(box, &QCheckBox::clicked, this, [this, m] { emit boxClicked(m); });
+        // toggled, not clicked: the keyboard and the accessibility action count as clicks;
+        // the grid's own changes do not.
+        connect(box, &QCheckBox::toggled, this, [this, m] {
+            if (!m_setting)
+                emit boxClicked(m);
+        });
     }
 }
 
@@ -31,7 +40,16 @@ std::uint16_t ModuleBoxGrid::checkedMask() const
 void ModuleBoxGrid::setCheckedMask(std::uint16_t mask)
 {
     for (int m = 0; m < kModuleCount; ++m)
-        m_boxes[m]->setChecked((mask >> m) & 1u);
+        setBoxChecked(m, (mask >> m) & 1u);
+}
+
+void ModuleBoxGrid::setBoxChecked(int module, bool checked)
+{
+    if (module < 0 || module >= kModuleCount)
+        return;
+    m_setting = true;
+    m_boxes[module]->setChecked(checked);
+    m_setting = false;
 }
 
 void ModuleBoxGrid::setEnabledMask(std::uint16_t mask)

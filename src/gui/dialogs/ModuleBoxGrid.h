@@ -22,6 +22,7 @@ public:
     QCheckBox* box(int module) const { return m_boxes[module]; }
     std::uint16_t checkedMask() const;
     void setCheckedMask(std::uint16_t mask);
+    void setBoxChecked(int module, bool checked);
     // Boxes outside the mask are greyed.
     void setEnabledMask(std::uint16_t mask);
 
@@ -31,6 +32,7 @@ signals:
 
 private:
     QCheckBox* m_boxes[kModuleCount] = {};
+    bool m_setting = false;
 };
 
 } // namespace rv::gui

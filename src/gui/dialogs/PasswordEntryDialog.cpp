@@ -6,6 +6,7 @@
 #include "gui/help/HelpTopics.h"
 #include "gui/commands/CommandIds.h"
 #include "gui/platform/UiText.h"
+#include "gui/dialogs/DialogStrings.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -28,16 +29,17 @@ PasswordEntryDialog::PasswordEntryDialog(QWidget* parent, const QString& firstLi
 {
     setObjectName(QStringLiteral("PasswordEntryDialog"));
     setModal(true);
-    setWindowTitle(uiText(sid::PasswordEntryTitle));
+    setWindowTitle(uiText(dialog_text::PasswordEntryTitle));
 
     m_firstLine = new QLabel(firstLine);
     m_firstLine->setObjectName(QStringLiteral("firstLine"));
-    m_secondLine = new QLabel(uiText(sid::PasswordEntrySecondLine));
+    m_secondLine = new QLabel(uiText(dialog_text::PasswordEntrySecondLine));
     m_secondLine->setObjectName(QStringLiteral("secondLine"));
     m_secondLine->setWordWrap(true);
     m_edit = new QLineEdit;
     m_edit->setObjectName(QStringLiteral("password"));
     m_edit->setEchoMode(QLineEdit::Password);
+    m_edit->setAccessibleName(uiText(dialog_text::PasswordFieldName));
     m_edit->installEventFilter(this);
 
     const DialogButtons buttons(this, QLatin1String(help::PasswordEntry));
@@ -64,7 +66,7 @@ bool PasswordEntryDialog::checkEntry()
     CInputCheck check(m_prompter);
     check.SetOwner(this);
     const std::string text = m_edit->text().toStdString();
-    const bool ok = check.CheckPasswordEntry(text, FieldName(sid::PasswordFieldName),
+    const bool ok = check.CheckPasswordEntry(text, FieldName(dialog_text::PasswordFieldName),
                                              kPasswordLength);
     if (!ok) {
         m_edit->backspace();

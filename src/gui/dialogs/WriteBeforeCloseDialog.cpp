@@ -2,6 +2,7 @@
 
 #include "gui/commands/CommandIds.h"
 #include "gui/platform/UiText.h"
+#include "gui/dialogs/DialogStrings.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -16,11 +17,11 @@ WriteBeforeCloseDialog::WriteBeforeCloseDialog(QWidget* parent, Starter starter)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_starter(std::move(starter))
 {
-    setWindowTitle(uiText(sid::WriteBeforeCloseTitle));
+    setWindowTitle(uiText(dialog_text::WriteBeforeCloseTitle));
     setModal(true);
-    auto* group = new QGroupBox(uiText(sid::WriteBeforeCloseGroup));
+    auto* group = new QGroupBox(uiText(dialog_text::WriteBeforeCloseGroup));
     auto* inner = new QVBoxLayout(group);
-    inner->addWidget(new QLabel(uiText(sid::WriteBeforeCloseText)));
+    inner->addWidget(new QLabel(uiText(dialog_text::WriteBeforeCloseText)));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
 }

@@ -3,6 +3,7 @@
 #include "core/ui/Prompter.h"
 #include "gui/help/HelpWindow.h"
 #include "gui/platform/UiText.h"
+#include "gui/help/HelpStrings.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -10,9 +11,6 @@
 namespace rv::gui {
 
 namespace {
-
-constexpr int kHelpCaption = 7116;
-constexpr int kHelpNotInstalled = 7117;
 
 Prompter* g_prompter = nullptr;
 QPointer<HelpWindow> g_window;
@@ -31,8 +29,8 @@ HelpWindow* ShowHelp(const QString& topic, QWidget* owner)
         if (g_prompter) {
             const std::string page = topic.section(QLatin1Char('#'), 0, 0).toStdString();
             g_prompter->beepAndAsk(owner, BeepKind::Exclamation, BoxIcon::Exclamation,
-                                   LoadString(kHelpCaption),
-                                   FormatString(kHelpNotInstalled, {page}));
+                                   LoadString(help_text::HelpCaption),
+                                   FormatString(help_text::HelpNotInstalled, {page}));
         }
         return nullptr;
     }

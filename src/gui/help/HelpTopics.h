@@ -12,9 +12,12 @@ inline constexpr char SettingsInterface[] = "interface.html#settings-interface";
 inline constexpr char ReferenceCalibration[] = "service.html#reference-frequency";
 inline constexpr char SerialNumber[] = "service.html#serial-number";
 inline constexpr char DisplayInterval[] = "live.html#display-interval";
+inline constexpr char ParameterSheets[] = "parameters.html#parameter-sheets";
+inline constexpr char DeviceSheets[] = "parameters.html#device-sheets";
 
-inline constexpr const char* AllTopics[] = {Contents, SelectModules, PasswordEntry,
+inline constexpr const char* AllTopics[] = {Contents,         SelectModules,   PasswordEntry,
                                             ModulesInstalled, SettingsInterface,
-                                            ReferenceCalibration, SerialNumber, DisplayInterval};
+                                            ReferenceCalibration, SerialNumber, DisplayInterval,
+                                            ParameterSheets,  DeviceSheets};
 
 } // namespace rv::gui::help

@@ -2,6 +2,7 @@
 
 #include "gui/help/HelpTopics.h"
 #include "gui/platform/UiText.h"
+#include "gui/help/HelpStrings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,13 +24,6 @@ static void initHelpResources()
 }
 
 namespace rv::gui {
-
-namespace {
-constexpr int kTitle = 7118;
-constexpr int kBack = 7119;
-constexpr int kForward = 7120;
-constexpr int kHome = 7121;
-} // namespace
 
 QUrl HelpWindow::ManualRoot()
 {
@@ -53,7 +47,7 @@ HelpWindow::HelpWindow(QWidget* parent)
 {
     initHelpResources();
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(uiText(kTitle));
+    setWindowTitle(uiText(help_text::WindowTitle));
     setWindowIcon(QIcon(QStringLiteral(":/icons/rv6200.svg")));
 
     m_browser = new QTextBrowser;
@@ -64,11 +58,11 @@ HelpWindow::HelpWindow(QWidget* parent)
 
     auto* bar = new QToolBar;
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), uiText(kBack));
+    m_back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), uiText(help_text::Back));
     m_back->setShortcut(QKeySequence::Back);
-    m_forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), uiText(kForward));
+    m_forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), uiText(help_text::Forward));
     m_forward->setShortcut(QKeySequence::Forward);
-    m_home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), uiText(kHome));
+    m_home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), uiText(help_text::Home));
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
 

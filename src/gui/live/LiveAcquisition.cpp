@@ -11,6 +11,7 @@
 #include "gui/live/DisplayIntervalDialog.h"
 #include "gui/live/LiveWindows.h"
 #include "gui/mainwin/RV6200_FormView.h"
+#include "gui/mainwin/MainWinStrings.h"
 #include "gui/mainwin/RV6200_MainFrame.h"
 #include "gui/platform/WindowMessenger.h"
 
@@ -154,7 +155,7 @@ void LiveAcquisition::onEnded(MeasuredReport report)
     if (m_thread.joinable())
         m_thread.join();
     m_view.setAcquisitionRunning(false);
-    m_frame.OnShowPane(pane::Prompt, sid::Ready);
+    m_frame.OnShowPane(pane::Prompt, mainwin_text::Ready);
     m_frame.OnClearPane(pane::ModuleName);
     clearAllDisplayedValues();
     if (report == MeasuredReport::Stopped && m_view.isSwitchPending()) {

@@ -3,6 +3,8 @@
 #include "core/model/RV6200_Document.h"
 #include "gui/commands/CommandIds.h"
 #include "gui/platform/UiText.h"
+#include "gui/sheets/SheetStrings.h"
+#include "gui/mainwin/MainWinStrings.h"
 
 #include <QContextMenuEvent>
 #include <QGridLayout>
@@ -15,19 +17,6 @@
 namespace rv::gui {
 
 namespace {
-constexpr int kMotherboardGroup = 7060;
-constexpr int kMeasuredValues = 7061;
-constexpr int kRelay = 7062;
-constexpr int kBinaryInputs = 7063;
-constexpr int kDerivedValues = 7064;
-constexpr int kFunction = 7065;
-constexpr int kMaxValue = 7066;
-constexpr int kDirection = 7067;
-constexpr int kAnalogGroup = 7068;
-constexpr int kAnalogOutput = 7069;
-constexpr int kRelayCardGroup = 7070;
-constexpr int kRelayNumbered = 7071;
-constexpr int kPercent = 7072;
 
 QLabel* label(const QString& text)
 {
@@ -54,10 +43,13 @@ RV6200_FormView::RV6200_FormView(CRV6200_Document& document, QWidget* parent)
     clearAllDisplayedValues();
 }
 
-QLineEdit* RV6200_FormView::addField(int controlId)
+QLineEdit* RV6200_FormView::addField(int controlId, const QString& name, QLabel* label)
 {
     auto* edit = new QLineEdit;
     edit->setObjectName(QStringLiteral("ctl%1").arg(controlId));
+    edit->setAccessibleName(name);
+    if (label)
+        label->setBuddy(edit);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus);
     // Files dropped anywhere on the window go to the frame, not into a field.
@@ -69,68 +61,86 @@ QLineEdit* RV6200_FormView::addField(int controlId)
 
 QWidget* RV6200_FormView::buildMotherboardGroup()
 {
-    auto* box = new QGroupBox(uiText(kMotherboardGroup));
+    auto* box = new QGroupBox(uiText(mainwin_text::MotherboardGroup));
     auto* grid = new QGridLayout(box);
 
-    grid->addWidget(label(uiText(kMeasuredValues)), 0, 0, 1, 2);
+    grid->addWidget(label(uiText(mainwin_text::MeasuredValues)), 0, 0, 1, 2);
     const char* channels[] = {"A", "B", "C"};
     for (int i = 0; i < 3; ++i) {
-        grid->addWidget(label(QString::fromLatin1(channels[i])), 1 + i, 0);
-        grid->addWidget(addField(2001 + i), 1 + i, 1);
+        QLabel* caption = label(QString::fromLatin1(channels[i]));
+        grid->addWidget(caption, 1 + i, 0);
+        grid->addWidget(addField(2001 + i, caption->text(), caption), 1 + i, 1);
     }
 
-    grid->addWidget(label(uiText(kRelay)), 0, 2, 1, 2);
+    grid->addWidget(label(uiText(mainwin_text::Relay)), 0, 2, 1, 2);
     for (int i = 0; i < 3; ++i) {
-        grid->addWidget(label(QString::number(i + 1)), 1 + i, 2);
-        grid->addWidget(addField(2007 + i), 1 + i, 3);
+        QLabel* caption = label(QString::number(i + 1));
+        grid->addWidget(caption, 1 + i, 2);
+        grid->addWidget(addField(2007 + i, uiText(mainwin_text::Relay) + QLatin1Char(' ') + caption->text(),
+                                 caption),
+                        1 + i, 3);
     }
 
-    grid->addWidget(label(uiText(kBinaryInputs)), 0, 4, 1, 4);
+    grid->addWidget(label(uiText(mainwin_text::BinaryInputs)), 0, 4, 1, 4);
     for (int i = 0; i < 6; ++i) {
-        grid->addWidget(label(QString::number(i + 1)), 1 + i % 3, 4 + 2 * (i / 3));
-        grid->addWidget(addField(2017 + i), 1 + i % 3, 5 + 2 * (i / 3));
+        QLabel* caption = label(QString::number(i + 1));
+        grid->addWidget(caption, 1 + i % 3, 4 + 2 * (i / 3));
+        grid->addWidget(addField(2017 + i, uiText(sheet_text::BinaryInput1 + i), caption),
+                        1 + i % 3, 5 + 2 * (i / 3));
     }
 
-    auto* derived = new QGroupBox(uiText(kDerivedValues));
+    auto* derived = new QGroupBox(uiText(mainwin_text::DerivedValues));
     auto* dg = new QGridLayout(derived);
-    dg->addWidget(label(uiText(kFunction)), 0, 0);
+    QLabel* functionCaption = label(uiText(mainwin_text::Function));
+    dg->addWidget(functionCaption, 0, 0);
     auto* functionLabel = label(QString());
     functionLabel->setObjectName(QStringLiteral("ctl%1").arg(kFunctionLabel));
     m_labels[kFunctionLabel] = functionLabel;
     dg->addWidget(functionLabel, 0, 1);
-    dg->addWidget(addField(2005), 0, 2);
-    dg->addWidget(label(uiText(kMaxValue)), 1, 0);
+    dg->addWidget(addField(2005, functionCaption->text(), functionCaption), 0, 2);
+    QLabel* maxCaption = label(uiText(mainwin_text::MaxValue));
+    dg->addWidget(maxCaption, 1, 0);
     auto* maxLabel = label(QString());
     maxLabel->setObjectName(QStringLiteral("ctl%1").arg(kMaxValueLabel));
     m_labels[kMaxValueLabel] = maxLabel;
     dg->addWidget(maxLabel, 1, 1);
-    dg->addWidget(addField(2004), 1, 2);
-    dg->addWidget(label(uiText(kDirection)), 2, 0);
-    dg->addWidget(addField(2006), 2, 2);
+    dg->addWidget(addField(2004, maxCaption->text(), maxCaption), 1, 2);
+    QLabel* directionCaption = label(uiText(mainwin_text::Direction));
+    dg->addWidget(directionCaption, 2, 0);
+    dg->addWidget(addField(2006, directionCaption->text(), directionCaption), 2, 2);
     grid->addWidget(derived, 4, 0, 1, 8);
     return box;
 }
 
 QWidget* RV6200_FormView::buildAnalogGroup()
 {
-    auto* box = new QGroupBox(uiText(kAnalogGroup));
+    auto* box = new QGroupBox(uiText(mainwin_text::AnalogGroup));
     auto* grid = new QGridLayout(box);
-    grid->addWidget(label(uiText(kAnalogOutput)), 0, 0, 1, 3);
+    grid->addWidget(label(uiText(mainwin_text::AnalogOutput)), 0, 0, 1, 3);
     for (int i = 0; i < 3; ++i) {
-        grid->addWidget(label(QString::number(i + 1)), 1 + i, 0);
-        grid->addWidget(addField(2014 + i), 1 + i, 1);
-        grid->addWidget(label(uiText(kPercent)), 1 + i, 2);
+        QLabel* caption = label(QString::number(i + 1));
+        grid->addWidget(caption, 1 + i, 0);
+        grid->addWidget(
+            addField(2014 + i, uiText(mainwin_text::AnalogOutput) + QLatin1Char(' ') + caption->text(), caption),
+            1 + i, 1);
+        grid->addWidget(label(uiText(mainwin_text::Percent)), 1 + i, 2);
     }
     return box;
 }
 
 QWidget* RV6200_FormView::buildRelayCardGroup()
 {
-    auto* box = new QGroupBox(uiText(kRelayCardGroup));
+    auto* box = new QGroupBox(uiText(mainwin_text::RelayCardGroup));
     auto* grid = new QGridLayout(box);
     for (int i = 0; i < 4; ++i) {
-        grid->addWidget(label(uiText(kRelayNumbered, {std::to_string(i + 1)})), i, 0);
-        grid->addWidget(addField(2010 + i), i, 1);
+        // "Relay 1" to "Relay 3" name the motherboard's relays too: these carry their card.
+        QLabel* caption = label(uiText(mainwin_text::RelayNumbered, {std::to_string(i + 1)}));
+        grid->addWidget(caption, i, 0);
+        grid->addWidget(addField(2010 + i,
+                                 uiText(mainwin_text::RelayCardGroup).trimmed() + QLatin1Char(' ')
+                                     + caption->text(),
+                                 caption),
+                        i, 1);
     }
     return box;
 }
@@ -168,10 +178,10 @@ QString RV6200_FormView::groupCaption() const
 void RV6200_FormView::updateGroupCaption()
 {
     if (m_document.EditedInstalledModules != 0)
-        m_group->setTitle(uiText(sid::CompactModuleNumbered,
+        m_group->setTitle(uiText(mainwin_text::CompactModuleNumbered,
                                  {std::to_string(m_document.CurrentModule)}));
     else
-        m_group->setTitle(uiText(sid::CompactModule));
+        m_group->setTitle(uiText(mainwin_text::CompactModule));
 }
 
 void RV6200_FormView::clearAllDisplayedValues()

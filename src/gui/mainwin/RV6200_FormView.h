@@ -59,7 +59,8 @@ protected:
 
 private:
     void step(std::uint8_t target);
-    QLineEdit* addField(int controlId);
+    // A read-only value field, announced by name; its visible label, if any, points at it.
+    QLineEdit* addField(int controlId, const QString& name, QLabel* label = nullptr);
     QWidget* buildMotherboardGroup();
     QWidget* buildAnalogGroup();
     QWidget* buildRelayCardGroup();

@@ -12,6 +12,7 @@
 #include "gui/mainwin/ToolbarIcons.h"
 #include "gui/mainwin/WindowPlacement.h"
 #include "gui/platform/UiText.h"
+#include "gui/mainwin/MainWinStrings.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -156,8 +157,8 @@ void RV6200_MainFrame::createStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("statusbar59393"));
-    const int sizing[kPaneCount] = {0, sid::ModulePaneSizing, sid::Txd, sid::Rxd,
-                                   sid::IndicatorCaps, sid::IndicatorNum, sid::IndicatorScroll};
+    const int sizing[kPaneCount] = {0, mainwin_text::ModulePaneSizing, mainwin_text::Txd, mainwin_text::Rxd,
+                                   mainwin_text::IndicatorCaps, mainwin_text::IndicatorNum, mainwin_text::IndicatorScroll};
     for (int i = 0; i < kPaneCount; ++i) {
         auto* label = new QLabel(bar);
         label->setObjectName(QStringLiteral("pane%1").arg(i));
@@ -171,7 +172,7 @@ void RV6200_MainFrame::createStatusBar()
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance(uiText(sizing[i])) + 12);
         bar->addPermanentWidget(label);
     }
-    m_panes[0]->setText(uiText(sid::Ready));
+    m_panes[0]->setText(uiText(mainwin_text::Ready));
     // The keyboard lock states are not visible to a program on every desktop; the panes show
     // their names greyed, as the original did with a lock off.
     for (int i = 4; i < kPaneCount; ++i) {
@@ -224,7 +225,7 @@ void RV6200_MainFrame::rebuildRecentFiles()
 
     const auto& files = m_files->recentFiles().files();
     if (files.empty()) {
-        auto* act = new QAction(uiText(sid::RecentFileEmpty), m_fileMenu);
+        auto* act = new QAction(uiText(mainwin_text::RecentFileEmpty), m_fileMenu);
         act->setData(cmd::FileMru1);
         act->setProperty("menuPosition", kFileMenu);
         act->setEnabled(false);
@@ -259,8 +260,8 @@ void RV6200_MainFrame::OnShowPane(int pane, int stringId)
     switch (pane) {
     case 0:
     case 1: text = uiText(stringId); break;
-    case 2: text = uiText(sid::Txd); break;
-    case 3: text = uiText(sid::Rxd); break;
+    case 2: text = uiText(mainwin_text::Txd); break;
+    case 3: text = uiText(mainwin_text::Rxd); break;
     default: return;
     }
     m_panes[pane]->setText(text);
@@ -342,7 +343,7 @@ void RV6200_MainFrame::updateCommandStates()
 
 void RV6200_MainFrame::updateTitle()
 {
-    setWindowTitle(QStringLiteral("%1[*] - %2").arg(m_files->title(), uiText(sid::AppTitle)));
+    setWindowTitle(QStringLiteral("%1[*] - %2").arg(m_files->title(), uiText(mainwin_text::AppTitle)));
     setWindowModified(m_app.Document().IsModified());
 }
 
@@ -392,13 +393,13 @@ void RV6200_MainFrame::closeEvent(QCloseEvent* event)
 {
     auto refuse = [&](int textId) {
         m_app.prompter().beepAndAsk(this, BeepKind::Exclamation, BoxIcon::Exclamation,
-                                    LoadString(sid::AppTitle), LoadString(textId));
+                                    LoadString(mainwin_text::AppTitle), LoadString(textId));
         event->ignore();
     };
     if (m_transferActive)
-        return refuse(sid::TransferRunning);
+        return refuse(mainwin_text::TransferRunning);
     if (!m_view || m_view->isAcquisitionRunning())
-        return refuse(sid::AcquisitionRunning);
+        return refuse(mainwin_text::AcquisitionRunning);
     savePlacement();
     if (!m_files->SaveModified()) {
         event->ignore();

@@ -1,0 +1,78 @@
+#pragma once
+
+namespace rv::sheet_text {
+
+// Tab captions: ModuleTab0 + module address.
+enum : int { ModuleTab0 = 5104 };
+
+// Relabelled Apply buttons of the status and command sheets.
+enum : int {
+    Execute = 5197,
+    Update = 5198,
+};
+
+// Speed unit texts: SpeedUnit0 + the unit's index.
+enum : int { SpeedUnit0 = 5200 };
+
+// Captions of the device sheets.
+enum : int {
+    CommandsCaption = 8037,
+    AboutCaption = 8159,
+    StatusCaption = 8160,
+};
+
+// Captions of the parameter sheets.
+enum : int {
+    ConfigSystemSettingsCaption = 7200,
+    ConfigSystemDefinitionsCaption = 7201,
+    ConfigAnalogOutputsCaption = 7202,
+    ConfigLimitControlCaption = 7203,
+    ConfigLimitTimeControlCaption = 7204,
+    ConfigRelayCaption = 7205,
+    ConfigBinaryInputsCaption = 7206,
+    ConfigDirectionCaption = 7207,
+    ConfigSwitchesCaption = 7208,
+    ProcessSystemSettingsCaption = 7209,
+    ProcessLimitValuesCaption = 7210,
+    ProcessAnalogOutputsCaption = 7211,
+    ProcessSensorMonitorCaption = 7212,
+    ProcessTestValuesCaption = 7213,
+    ProcessParameterEnableCaption = 7214,
+};
+
+// The device information page.
+enum : int {
+    MotherboardGroup = 7220,
+    ConverterGroup = 7221,
+    RelayModuleGroup = 7222,
+    TypeLabel = 7223,
+    VersionLabel = 7224,
+    InputCardLabel = 7225,
+    SerialNumberLabel = 7226,
+    CalibrationDateLabel = 7227,
+    Channel1Label = 7228, // Channel1Label + k, k = 0..2
+};
+
+// The status and command pages.
+enum : int {
+    StatusByteGroup = 7232,
+    StatusByte1Label = 7233, // StatusByte1Label + k, k = 0..6
+    CommandByte1Group = 7240,
+    CommandByte2Group = 7241,
+    CommandBit0 = 7242,      // CommandBit0 + k: the eight commands of byte 1
+    Bit0Label = 7250,        // Bit0Label + k: "Bit 0" ... "Bit 7" of byte 2
+};
+
+// The Direction, Binary Inputs and Sensor Monitor pages.
+enum : int {
+    StandardDirection = 7260,
+    OnCmdSetDirection = 7261,
+    OnPowerOnSetDirection = 7262,
+    DirectionNone = 7263, // DirectionNone + k: "none", "FW", "BW"
+    BinaryInput1 = 7266,  // BinaryInput1 + k, k = 0..5
+    BinaryFunction0 = 7272, // BinaryFunction0 + k, k = 0..8
+    SpeedDeviationLabel = 7281,
+    PercentUnit = 7282,
+};
+
+} // namespace rv::sheet_text
