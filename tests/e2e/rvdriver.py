@@ -116,7 +116,8 @@ def text_of(node):
 class Program:
     """The simulator on a pseudo-terminal and the program on a private settings folder."""
 
-    def __init__(self, modules):
+    def __init__(self, modules, settings=""):
+        """settings: further sections of the program's settings file, as its text."""
         self.bin = os.environ["RV_BIN"]
         self.work = os.environ["RV_WORK"]
         os.makedirs(self.work, exist_ok=True)
@@ -128,7 +129,7 @@ class Program:
             raise E2EFailure("the simulator gave no device")
         config = os.path.join(os.environ["XDG_CONFIG_HOME"], "Morvel", "RV6200.conf")
         with open(config, "w") as f:
-            f.write("[Settings]\nCommPort=1\n\n[Ports]\nCOM1=%s\n" % self.device)
+            f.write("[Settings]\nCommPort=1\n\n[Ports]\nCOM1=%s\n\n%s" % (self.device, settings))
         self.app = None
         self.root = None
 
