@@ -159,9 +159,8 @@ TEST(DeviceSheets, CommandOkSendsEveryModulesByteAlsoOfAPageNeverShown)
         EXPECT_FALSE(sheet.isEnabled());
         ASSERT_TRUE(PumpUntil([&] { return !sheet.isVisible(); }));
     });
-    // At least once: the link repeats a telegram whose answer came back garbled.
-    EXPECT_GE(h.requests(0, 'Z'), 1u);
-    EXPECT_GE(h.requests(3, 'Z'), 1u) << "the page never shown sends too";
+    EXPECT_EQ(h.requests(0, 'Z'), 1u);
+    EXPECT_EQ(h.requests(3, 'Z'), 1u) << "the page never shown sends too";
     EXPECT_EQ(h.app->simulator()->module(0)->data().command[0], 0x04);
     EXPECT_EQ(h.app->simulator()->module(3)->data().command[0], 0x00);
     EXPECT_EQ(h.doc().AccessLevel, kNoPasswordLevel);
@@ -185,7 +184,7 @@ TEST(DeviceSheets, ExecuteSendsTheActiveModuleOnlyAndTheRightGuardsTheBoxes)
         EXPECT_FALSE(page->isModified());
         sheet.cancelButton()->click();
     });
-    EXPECT_GE(h.requests(0, 'Z'), 1u);
+    EXPECT_EQ(h.requests(0, 'Z'), 1u);
     EXPECT_EQ(h.requests(3, 'Z'), 0u);
     EXPECT_EQ(h.app->simulator()->module(0)->data().command[0], 0x01);
 }
