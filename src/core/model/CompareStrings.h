@@ -1,0 +1,56 @@
+#pragma once
+
+namespace rv::compare_text {
+
+enum : int {
+    ConfigurationGroup = 7900,
+    ProcessGroup = 7901,
+    Installed = 7902,
+    Yes = 7903,
+    No = 7904,
+    Hidden = 7905,
+
+    // Captions of the record fields, by catalogue name (see ParameterComparison.cpp).
+    ModuleConstruction = 7910,
+    ConfigurationName,
+    InstalledModulesCopy,
+    PermissibleAddressesLow,
+    PermissibleAddressesHigh,
+    InputCardType,
+    ConverterSettings,
+    RelayCardType,
+    RelayCard2Type,
+    SystemDefinitions,
+    LimitControlMode,
+    LimitInput,
+    LimitFunction,
+    Limit4Function,
+    AnalogControl,
+    Switches,
+    AnalogTimeConstant,
+    LimitModeBits,
+    LimitTime,
+    RelayControl,
+    BinaryInput,
+    RotationDirection, // 7931
+
+    ProcessFlags = 7940,
+    MinMeasuringTime,
+    ProcessName,
+    SpeedUnit,
+    MachineFactor,
+    NominalSpeed,
+    PulsesPerRotation,
+    LimitLower,
+    LimitUpper,
+    LimitPulses,
+    AnalogStart,
+    AnalogFinal,
+    SpeedDeviation,
+    TestUpper,
+    TestLower,
+    PasswordCode,
+    EnableMask, // 7956
+};
+
+} // namespace rv::compare_text
