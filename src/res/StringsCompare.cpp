@@ -13,7 +13,6 @@ static constexpr StringEntry kEntries[] = {
 
     {7910, "Module construction"},
     {7911, "Configuration name"},
-    {7912, "Installed modules"},
     {7913, "Permissible addresses (low)"},
     {7914, "Permissible addresses (high)"},
     {7915, "Input card"},

@@ -13,7 +13,7 @@ enum : int {
     // Captions of the record fields, by catalogue name (see ParameterComparison.cpp).
     ModuleConstruction = 7910,
     ConfigurationName,
-    InstalledModulesCopy,
+    InstalledModulesCopy, // never compared; the id stays free so the numbering holds
     PermissibleAddressesLow,
     PermissibleAddressesHigh,
     InputCardType,

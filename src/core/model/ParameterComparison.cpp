@@ -23,7 +23,6 @@ struct Caption {
 constexpr Caption kCaptions[] = {
     {"ModuleConstruction", t::ModuleConstruction},
     {"ConfigurationName", t::ConfigurationName},
-    {"InstalledModulesCopy", t::InstalledModulesCopy},
     {"PermissibleAddressesLow", t::PermissibleAddressesLow},
     {"PermissibleAddressesHigh", t::PermissibleAddressesHigh},
     {"InputCardType", t::InputCardType},
@@ -132,7 +131,9 @@ std::vector<ParameterDifference> CompareParameters(const CRV6200_Document& a,
         }
         for (int group : {kConfigGroup, kProcessGroup}) {
             for (const RecordField& f : RecordFields()) {
-                if (f.Group != group)
+                // The copy of the installation is rewritten by every save; the installation
+                // itself is compared above.
+                if (f.Group != group || f.Name == "InstalledModulesCopy")
                     continue;
                 for (std::size_t i = 0; i < f.Count; ++i) {
                     if (!f.InFile(i))
