@@ -51,8 +51,8 @@ static constexpr StringEntry kEntries[] = {
     {7955, "Password"},
     {7956, "Rights of password level"},
 
-    {7960, "Compare with File..."},
-    {7961, "Compare with RV6200..."},
+    {7960, "Compares the open configuration with another configuration file."},
+    {7961, "Compares the open configuration with the parameters of the selected RV6200 Modules."},
     {7962, "Parameter comparison"},
     {7963, "Module"},
     {7964, "Group"},
@@ -67,8 +67,6 @@ static constexpr StringEntry kEntries[] = {
     {7973, "Open configuration"},
     {7974, "Compare with File"},
     {7975, "Configuration Files (*.rvc)"},
-    {7976, "Compare the open configuration with another configuration file"},
-    {7977, "Compare the open configuration with the parameters of the selected RV6200 Modules"},
     {7978, "Not all selected Modules were read; they are not compared."},
 };
 

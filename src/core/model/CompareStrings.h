@@ -51,6 +51,25 @@ enum : int {
     TestLower,
     PasswordCode,
     EnableMask, // 7956
+
+    // The window: status prompts of the two commands (same ids as the commands), then texts.
+    CompareWithFilePrompt = 7960,
+    CompareWithDevicePrompt = 7961,
+    DialogTitle = 7962,
+    ModuleColumn = 7963,
+    GroupColumn = 7964,
+    ParameterColumn = 7965,
+    FileColumn = 7966,
+    DeviceColumn = 7967,
+    TakeFromDevice = 7968,
+    TakeFromFile = 7969,
+    Close = 7970,
+    Identical = 7971,
+    DifferencesTable = 7972,
+    OpenConfigurationColumn = 7973,
+    CompareWithFileTitle = 7974,
+    FileFilter = 7975,
+    NotAllRead = 7978,
 };
 
 } // namespace rv::compare_text
