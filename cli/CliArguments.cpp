@@ -22,6 +22,9 @@ const char* const kUsage =
     "  command -m M --byte B                 execute command byte 1 = B on module M\n"
     "  dump FILE.rvc                         the configuration as text (or --json)\n"
     "  diff A.rvc B.rvc                      every parameter that differs, module by module\n"
+    "  diff A.rvc [-m LIST] [--config] [--process]\n"
+    "                                        the file (A) against the modules on the line (B):\n"
+    "                                        LIST, default the file's installation\n"
     "  ports                                 the serial devices present: stable names from\n"
     "                                        /dev/serial/by-id with the adapter, then ttyUSB*,\n"
     "                                        ttyACM*, ttyS*; [COMn] marks the program's ports\n"
@@ -30,7 +33,8 @@ const char* const kUsage =
     "groups are transferred. --port N uses the program's setting \"Ports\"/\"COM<N>\", else\n"
     "/dev/ttyS<N-1>; without either the program's stored interface is used.\n"
     "--trace prints every telegram exchange to standard error, as the telegram monitor shows it.\n"
-    "Exit status: 0 success, 1 device work failed, 2 usage or file error.\n";
+    "Exit status: 0 success, 1 device work failed, 2 usage or file error; diff as diff(1):\n"
+    "0 identical, 1 different, 2 trouble (usage, file or device).\n";
 
 namespace {
 
@@ -67,7 +71,7 @@ Positionals positionalsOf(const std::string& command)
     if (command == "write" || command == "dump")
         return {1, 1};
     if (command == "diff")
-        return {2, 2};
+        return {1, 2};
     return {0, 0};
 }
 
@@ -180,6 +184,8 @@ ParseResult ParseArguments(int argc, const char* const* argv)
     const auto [min, max] = positionalsOf(a.Command);
     if (a.Files.size() < min || a.Files.size() > max)
         return fail("wrong number of file arguments for \"" + a.Command + "\"");
+    if (a.Command == "diff" && a.Files.size() == 2 && (!a.Device.empty() || a.Port != 0))
+        return fail("diff compares two files or one file with the modules, not both");
     if (a.Command == "read" && a.Output.empty())
         return fail("read needs -o FILE.rvc");
     if ((a.Command == "measure" || a.Command == "command") && !a.SingleModule())

@@ -28,7 +28,9 @@ struct CliArguments {
     bool WithProcess() const { return Process || !Configuration; }
     bool NeedsDevice() const
     {
-        return Command != "dump" && Command != "diff" && Command != "ports";
+        if (Command == "diff")
+            return Files.size() == 1; // a file against the modules
+        return Command != "dump" && Command != "ports";
     }
     // The single module of -m, for the commands that work on one.
     std::optional<std::uint8_t> SingleModule() const;

@@ -17,6 +17,8 @@ int RunMeasure(DeviceSession& session, const CliArguments& args);
 int RunCommandByte(DeviceSession& session, const CliArguments& args, StderrPrompter& prompter);
 int RunDump(const CliArguments& args, StderrPrompter& prompter);
 int RunDiff(const CliArguments& args, StderrPrompter& prompter);
+// The file against what the modules hold: A is the file, B the modules.
+int RunDeviceDiff(DeviceSession& session, const CliArguments& args, StderrPrompter& prompter);
 int RunPorts(const CliArguments& args);
 
 } // namespace rv::cli

@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     try {
         if (args.Command == "dump")
             return RunDump(args, prompter);
-        if (args.Command == "diff")
+        if (args.Command == "diff" && !args.NeedsDevice())
             return RunDiff(args, prompter);
         if (args.Command == "ports")
             return RunPorts(args);
@@ -42,6 +42,8 @@ int main(int argc, char** argv)
             return opened;
         if (args.Trace)
             session->Link.SetTelegramTap(&trace);
+        if (args.Command == "diff")
+            return RunDeviceDiff(*session, args, prompter);
         if (args.Command == "search")
             return RunSearch(*session, args);
         if (args.Command == "read")

@@ -7,13 +7,14 @@ namespace rv {
 
 namespace {
 
-const std::array<std::span<const StringEntry>, 11>& chunks()
+const std::array<std::span<const StringEntry>, 12>& chunks()
 {
-    static const std::array<std::span<const StringEntry>, 11> all = {
+    static const std::array<std::span<const StringEntry>, 12> all = {
         strings::link,    strings::model,   strings::jobs,    strings::entry,
         strings::access,  strings::mainwin, strings::sheets,  strings::service,
         strings::print,   strings::app,
         strings::live,
+        strings::compare,
     };
     return all;
 }

@@ -27,6 +27,7 @@ extern const std::span<const StringEntry> service;
 extern const std::span<const StringEntry> print;
 extern const std::span<const StringEntry> app;
 extern const std::span<const StringEntry> live;
+extern const std::span<const StringEntry> compare;
 } // namespace strings
 
 // The text with this id; empty when the table has no such id.

@@ -76,20 +76,87 @@ TEST(Cli, ReadThenWriteRoundTripsEveryModuleVersionThroughAFile)
         << "the factory code is not in the file and must not be printed";
 }
 
-TEST(Cli, DiffNamesEveryDifferingParameter)
+TEST(Cli, DiffNamesEveryDifferingParameterWithItsCaptionAndExitsLikeDiff)
+{
+    TempDir dir;
+    auto sim = startSimulator("4@0.22,6@0.18");
+    const auto a = dir.file("a.rvc").string();
+    const auto b = dir.file("b.rvc").string();
+    ASSERT_EQ(RunCli({"--device", sim->devicePath(), "read", "-m", "4,6", "-o", a}).exitCode, 0);
+    sim->module(4)->edit([](rvsim::ModuleData& d) { d.process.speedDeviation = 12.5; });
+    sim->module(6)->edit([](rvsim::ModuleData& d) {
+        d.config.configurationName = "Pump";
+        d.process.nominalSpeed[1] = 1500.25;
+    });
+    ASSERT_EQ(RunCli({"--device", sim->devicePath(), "read", "-m", "4,6", "-o", b}).exitCode, 0);
+
+    const std::string rows = "Module 4  Process Parameters  Speed deviation: 100.00 -> 12.500\n"
+                             "Module 6  Configuration Parameters  Configuration name: ";
+    const CliRun diff = RunCli({"diff", a, b});
+    EXPECT_EQ(diff.exitCode, 1);
+    EXPECT_EQ(diff.out.rfind(rows, 0), 0u) << diff.out;
+    EXPECT_NE(diff.out.find(" -> Pump\nModule 6  Process Parameters  Nominal speed 2: 1000.0 -> "
+                            "1500.3\n"),
+              std::string::npos)
+        << diff.out;
+
+    const CliRun json = RunCli({"--json", "diff", a, b});
+    EXPECT_EQ(json.exitCode, 1);
+    EXPECT_NE(json.out.find("{\"Module\": 6, \"Group\": \"Process Parameters\", \"Parameter\": "
+                            "\"NominalSpeed[1]\", \"Caption\": \"Nominal speed 2\", \"A\": "
+                            "\"1000.0\", \"B\": \"1500.3\"}"),
+              std::string::npos)
+        << json.out;
+
+    const CliRun same = RunCli({"diff", a, a});
+    EXPECT_EQ(same.exitCode, 0);
+    EXPECT_EQ(same.out, "No differences\n");
+    EXPECT_EQ(RunCli({"--json", "diff", a, a}).out, "{\"Differences\": []}\n");
+
+    // The file against the modules: what changed on the line since a was read.
+    const CliRun device = RunCli({"--device", sim->devicePath(), "diff", a});
+    EXPECT_EQ(device.exitCode, 1) << device.err;
+    EXPECT_EQ(device.out, diff.out);
+    const CliRun onlyConfig = RunCli({"--device", sim->devicePath(), "diff", a, "--config"});
+    EXPECT_EQ(onlyConfig.exitCode, 1) << onlyConfig.err;
+    EXPECT_EQ(onlyConfig.out.find("Process Parameters"), std::string::npos) << onlyConfig.out;
+    EXPECT_EQ(RunCli({"--device", sim->devicePath(), "diff", b}).exitCode, 0);
+}
+
+TEST(Cli, DiffTroubleExitsWithTwoAndSaysWhy)
 {
     TempDir dir;
     auto sim = startSimulator("4@0.22");
     const auto a = dir.file("a.rvc").string();
-    const auto b = dir.file("b.rvc").string();
     ASSERT_EQ(RunCli({"--device", sim->devicePath(), "read", "-m", "4", "-o", a}).exitCode, 0);
-    sim->module(4)->edit([](rvsim::ModuleData& d) { d.process.speedDeviation = 12.5; });
-    ASSERT_EQ(RunCli({"--device", sim->devicePath(), "read", "-m", "4", "-o", b}).exitCode, 0);
+    const auto junk = dir.file("junk.rvc");
+    std::ofstream(junk) << "not a configuration";
 
-    const CliRun diff = RunCli({"diff", a, b});
-    EXPECT_EQ(diff.exitCode, 0);
-    EXPECT_EQ(diff.out, "Module 4  CProcess.SpeedDeviation: 100 -> 12.5\n");
-    EXPECT_EQ(RunCli({"diff", a, a}).out, "No differences\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"diff", a, dir.file("missing.rvc").string()}, "missing.rvc"},
+        {{"diff", a, junk.string()}, "not a RV6200 Configuration File"},
+        {{"diff", a, a, a}, "wrong number of file arguments"},
+        {{"--device", sim->devicePath(), "diff", a, a}, "not both"},
+        {{"--device", sim->devicePath(), "diff", a, "-m", "5"}, "modules 5 are not installed"},
+        {{"--device", dir.file("no-such-tty").string(), "diff", a}, "cannot open"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args.back();
+        EXPECT_EQ(run.out, "") << c.args.back();
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args.back() << ": " << run.err;
+    }
+
+    sim->addFault({.kind = rvsim::FaultKind::Silence, .address = 4, .code = 'S', .count = -1});
+    const CliRun silent = RunCli({"--device", sim->devicePath(), "diff", a});
+    EXPECT_EQ(silent.exitCode, 2);
+    EXPECT_EQ(silent.out, "");
+    EXPECT_NE(silent.err.find("modules 4 were not read; nothing was compared"), std::string::npos)
+        << silent.err;
 }
 
 TEST(Cli, DeviceFailuresExitWithOneAndShowTheBoxesOnStderr)

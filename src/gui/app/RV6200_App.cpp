@@ -8,6 +8,7 @@
 #include "gui/dialogs/InterfaceDialog.h"
 #include "gui/help/HelpLauncher.h"
 #include "gui/commands/DocumentFiles.h"
+#include "gui/commands/CompareCommands.h"
 #include "gui/commands/ModuleInstallationCommand.h"
 #include "gui/commands/ParameterInitialisationCommand.h"
 #include "gui/commands/ServiceCommands.h"
@@ -100,6 +101,7 @@ bool RV6200_App::InitInstance(const StartOptions& options)
     m_print = std::make_unique<PrintCommands>(*this, *m_frame);
     m_live = std::make_unique<LiveAcquisition>(*this, *m_frame);
     m_sheets = std::make_unique<SheetCommands>(*this, *m_frame);
+    m_compare = std::make_unique<CompareCommands>(*this, *m_frame);
 
     if (options.file.isEmpty()) {
         m_frame->files().NewDocument();

@@ -30,6 +30,7 @@ class ParameterInitialisationCommand;
 class ServiceCommands;
 class PrintCommands;
 class SheetCommands;
+class CompareCommands;
 class TransferWorkflows;
 
 struct StartOptions {
@@ -80,6 +81,7 @@ public:
     // Print, preview, printer setup and PDF export (nullptr before InitInstance).
     PrintCommands* printCommands() { return m_print.get(); }
     ModuleInstallationCommand& installation() { return *m_installation; }
+    CompareCommands& compare() { return *m_compare; }
     LiveAcquisition* live() { return m_live.get(); }
 
 private:
@@ -102,6 +104,7 @@ private:
     std::unique_ptr<PrintCommands> m_print;
     std::unique_ptr<LiveAcquisition> m_live;
     std::unique_ptr<SheetCommands> m_sheets;
+    std::unique_ptr<CompareCommands> m_compare;
     // Declared last: its threads end before anything they use goes.
     JobRunner m_jobs;
     int m_commPort = -1;

@@ -29,7 +29,10 @@ bool IsCommandEnabled(int id, const CommandState& s)
     case cmd::StopAcquisition:
         return link && !s.transferActive && s.acquisitionRunning;
     case cmd::WriteParameters:
+    case cmd::CompareWithDevice:
         return installed && link && idle;
+    case cmd::CompareWithFile:
+        return installed && idle;
     case cmd::ModuleCommand:
     case cmd::ModuleStatus:
     case cmd::DeviceInfo:

@@ -56,5 +56,8 @@ inline constexpr int ModuleStatus = 32800;
 // The live data's own windows (their prompts live with the live data's texts).
 inline constexpr int ViewTrendPlot = 7390;
 inline constexpr int ViewTelegramMonitor = 7391;
+// The comparisons (their prompts live with the comparison's texts).
+inline constexpr int CompareWithFile = 7960;
+inline constexpr int CompareWithDevice = 7961;
 
 } // namespace rv::gui::cmd

@@ -16,6 +16,8 @@ constexpr MenuEntry kFile[] = {
     {K::Command, cmd::FileSave, "&Save"},
     {K::Command, cmd::FileSaveAs, "Save &As..."},
     sep,
+    {K::Command, cmd::CompareWithFile, "Co&mpare with File..."},
+    sep,
     {K::Command, cmd::FilePrint, "&Print..."},
     {K::Command, cmd::FilePrintPreview, "Print Pre&view"},
     {K::Command, cmd::FilePrintSetup, "Printer S&etup..."},
@@ -38,6 +40,7 @@ constexpr MenuEntry kDevice[] = {
     sep,
     {K::Command, cmd::ReadParameters, "&Read Parameters..."},
     {K::Command, cmd::WriteParameters, "&Write Parameters..."},
+    {K::Command, cmd::CompareWithDevice, "Co&mpare with RV6200..."},
     sep,
     {K::Command, cmd::DeviceInfo, "About R&V6200..."},
 };

@@ -1,0 +1,75 @@
+#include "res/StringTable.h"
+
+namespace rv {
+
+// The comparison of two sets of parameters: group names, field captions, values.
+static constexpr StringEntry kEntries[] = {
+    {7900, "Configuration Parameters"},
+    {7901, "Process Parameters"},
+    {7902, "Module installed"},
+    {7903, "yes"},
+    {7904, "no"},
+    {7905, "(hidden)"},
+
+    {7910, "Module construction"},
+    {7911, "Configuration name"},
+    {7913, "Permissible addresses (low)"},
+    {7914, "Permissible addresses (high)"},
+    {7915, "Input card"},
+    {7916, "Converter settings"},
+    {7917, "Relay card"},
+    {7918, "Relay card 2"},
+    {7919, "System definition"},
+    {7920, "Limit control mode"},
+    {7921, "Limit input"},
+    {7922, "Limit function"},
+    {7923, "Limit 4 function"},
+    {7924, "Analog output control"},
+    {7925, "Switch"},
+    {7926, "Analog output time constant"},
+    {7927, "Limit mode"},
+    {7928, "Limit time"},
+    {7929, "Relay control"},
+    {7930, "Binary Input"},
+    {7931, "Direction of rotation"},
+
+    {7940, "Process flags"},
+    {7941, "Minimum measuring time"},
+    {7942, "Process name"},
+    {7943, "Speed unit"},
+    {7944, "Machine factor"},
+    {7945, "Nominal speed"},
+    {7946, "Pulses per rotation"},
+    {7947, "Lower limit"},
+    {7948, "Upper limit"},
+    {7949, "Limit pulses"},
+    {7950, "Analog output start"},
+    {7951, "Analog output final"},
+    {7952, "Speed deviation"},
+    {7953, "Test upper value"},
+    {7954, "Test lower value"},
+    {7955, "Password"},
+    {7956, "Rights of password level"},
+
+    {7960, "Compares the open configuration with another configuration file."},
+    {7961, "Compares the open configuration with the parameters of the selected RV6200 Modules."},
+    {7962, "Parameter comparison"},
+    {7963, "Module"},
+    {7964, "Group"},
+    {7965, "Parameter"},
+    {7966, "File"},
+    {7967, "RV6200"},
+    {7968, "Take from RV6200"},
+    {7969, "Take from File"},
+    {7970, "Close"},
+    {7971, "The parameters are identical."},
+    {7972, "Differences"},
+    {7973, "Open configuration"},
+    {7974, "Compare with File"},
+    {7975, "Configuration Files (*.rvc)"},
+    {7978, "Not all selected Modules were read; they are not compared."},
+};
+
+const std::span<const StringEntry> strings::compare(kEntries);
+
+} // namespace rv
