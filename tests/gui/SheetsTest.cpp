@@ -1,5 +1,6 @@
 #include "DialogDriver.h"
 #include "GuiHarness.h"
+#include "Typing.h"
 
 #include "core/entry/EntryStrings.h"
 #include "core/model/RV6200_Document.h"
@@ -83,22 +84,8 @@ QLineEdit* edit(CRV62PropertySheet& sheet, std::uint8_t module, int id)
     return qobject_cast<QLineEdit*>(tablePage(sheet, module)->control(id));
 }
 
-// Keystrokes as a person types them: each one is an edit of the text.
-void type(QLineEdit* e, const QString& text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(e, &press);
-    }
-}
-
-void retype(QLineEdit* e, const QString& text)
-{
-    e->selectAll();
-    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QApplication::sendEvent(e, &del);
-    type(e, text);
-}
+using rv::test::retype;
+using rv::test::type;
 
 TEST(Sheets, TabsFollowTheInstalledModulesAndOpenOnTheCurrentOne)
 {
@@ -239,7 +226,6 @@ TEST(Sheets, ParameterSheetsWithoutAPageStayDisabled)
     EXPECT_TRUE(h.frame()->action(cmd::ConfigRotationDirection)->isEnabled());
     EXPECT_TRUE(h.frame()->action(cmd::ConfigBinaryInputs)->isEnabled());
     EXPECT_TRUE(h.frame()->action(cmd::ProcessSensorMonitor)->isEnabled());
-    EXPECT_FALSE(h.frame()->action(cmd::ConfigSystemSettings)->isEnabled());
     EXPECT_FALSE(h.frame()->action(cmd::ProcessLimitValues)->isEnabled());
 
     CommandState state;

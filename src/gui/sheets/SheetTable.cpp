@@ -5,6 +5,7 @@
 #include "gui/help/HelpTopics.h"
 #include "gui/sheets/SheetStrings.h"
 #include "gui/sheets/TablePage.h"
+#include "gui/sheets/pages/ConfigPages.h"
 #include "gui/sheets/pages/ParameterPages.h"
 
 namespace rv::gui {
@@ -19,19 +20,25 @@ std::unique_ptr<CRV62PropertyPage> tablePage(SheetContext& context, std::uint8_t
     return std::make_unique<TablePage>(context, module, Table);
 }
 
+template <class Page>
+std::unique_ptr<CRV62PropertyPage> rulePage(SheetContext& context, std::uint8_t module)
+{
+    return std::make_unique<Page>(context, module);
+}
+
 constexpr int kConfig = kConfigGroup;
 constexpr int kProcess = kProcessGroup;
 constexpr SheetKind P = SheetKind::Parameters;
 
 const SheetDescription kSheets[] = {
-    {cmd::ConfigSystemSettings, t::ConfigSystemSettingsCaption, P, kConfig, help::ParameterSheets, nullptr, false},
-    {cmd::ConfigSystemDefinitions, t::ConfigSystemDefinitionsCaption, P, kConfig, help::ParameterSheets, nullptr, false},
-    {cmd::ConfigAnalogOutputs, t::ConfigAnalogOutputsCaption, P, kConfig, help::ParameterSheets, nullptr, false},
-    {cmd::ConfigLimitControl, t::ConfigLimitControlCaption, P, kConfig, help::ParameterSheets, nullptr, true},
-    {cmd::ConfigLimitTimeControl, t::ConfigLimitTimeControlCaption, P, kConfig, help::ParameterSheets, nullptr, false},
-    {cmd::ConfigRelayControl, t::ConfigRelayCaption, P, kConfig, help::ParameterSheets, nullptr, false},
+    {cmd::ConfigSystemSettings, t::ConfigSystemSettingsCaption, P, kConfig, help::ParameterSheets, &rulePage<pages::ConfigSystemSettingsPage>, false},
+    {cmd::ConfigSystemDefinitions, t::ConfigSystemDefinitionsCaption, P, kConfig, help::ParameterSheets, &rulePage<pages::ConfigSystemDefinitionsPage>, false},
+    {cmd::ConfigAnalogOutputs, t::ConfigAnalogOutputsCaption, P, kConfig, help::ParameterSheets, &rulePage<pages::ConfigAnalogOutputsPage>, false},
+    {cmd::ConfigLimitControl, t::ConfigLimitControlCaption, P, kConfig, help::ParameterSheets, &rulePage<pages::ConfigLimitControlPage>, true},
+    {cmd::ConfigLimitTimeControl, t::ConfigLimitTimeControlCaption, P, kConfig, help::ParameterSheets, &rulePage<pages::ConfigLimitTimeControlPage>, false},
+    {cmd::ConfigRelayControl, t::ConfigRelayCaption, P, kConfig, help::ParameterSheets, &tablePage<pages::ConfigRelayControl>, false},
     {cmd::ConfigBinaryInputs, t::ConfigBinaryInputsCaption, P, kConfig, help::ParameterSheets, &tablePage<pages::ConfigBinaryInputs>, false},
-    {cmd::ConfigSwitches, t::ConfigSwitchesCaption, P, kConfig, help::ParameterSheets, nullptr, false},
+    {cmd::ConfigSwitches, t::ConfigSwitchesCaption, P, kConfig, help::ParameterSheets, &tablePage<pages::ConfigSwitches>, false},
     {cmd::ConfigRotationDirection, t::ConfigDirectionCaption, P, kConfig, help::ParameterSheets, &tablePage<pages::ConfigDirection>, false},
     {cmd::ProcessSystemSettings, t::ProcessSystemSettingsCaption, P, kProcess, help::ParameterSheets, nullptr, true},
     {cmd::ProcessSensorMonitor, t::ProcessSensorMonitorCaption, P, kProcess, help::ParameterSheets, &tablePage<pages::ProcessSensorMonitor>, false},
