@@ -240,7 +240,7 @@ TEST(Sheets, ParameterSheetsWithoutAPageStayDisabled)
     EXPECT_TRUE(h.frame()->action(cmd::ConfigBinaryInputs)->isEnabled());
     EXPECT_TRUE(h.frame()->action(cmd::ProcessSensorMonitor)->isEnabled());
     EXPECT_FALSE(h.frame()->action(cmd::ConfigSystemSettings)->isEnabled());
-    EXPECT_FALSE(h.frame()->action(cmd::ProcessLimitValues)->isEnabled());
+    EXPECT_FALSE(h.frame()->action(cmd::ParameterEnable)->isEnabled());
 
     CommandState state;
     state.installedModules = 1;
