@@ -274,8 +274,9 @@ TEST_F(ConfigPages, EditsRefuseWhileTyping)
             EXPECT_EQ(prompter.boxCount(), 0u);
         } else {
             ASSERT_EQ(prompter.boxCount(), 1u);
-            if (each.message != "?")
+            if (each.message != "?") {
                 EXPECT_EQ(prompter.boxes()[0].text, each.message);
+            }
         }
     }
 }

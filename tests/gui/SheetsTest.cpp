@@ -226,7 +226,7 @@ TEST(Sheets, ParameterSheetsWithoutAPageStayDisabled)
     EXPECT_TRUE(h.frame()->action(cmd::ConfigRotationDirection)->isEnabled());
     EXPECT_TRUE(h.frame()->action(cmd::ConfigBinaryInputs)->isEnabled());
     EXPECT_TRUE(h.frame()->action(cmd::ProcessSensorMonitor)->isEnabled());
-    EXPECT_FALSE(h.frame()->action(cmd::ProcessLimitValues)->isEnabled());
+    EXPECT_FALSE(h.frame()->action(cmd::ParameterEnable)->isEnabled());
 
     CommandState state;
     state.installedModules = 1;

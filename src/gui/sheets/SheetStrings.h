@@ -75,4 +75,36 @@ enum : int {
     PercentUnit = 7282,
 };
 
+// The process parameter pages.
+enum : int {
+    Limit1Group = 7800,      // Limit1Group + k, k = 0..3
+    UpperLabel = 7804,
+    LowerLabel = 7805,
+    PulsesLabel = 7806,
+    AnalogOutput1Group = 7807, // AnalogOutput1Group + k, k = 0..2
+    StartValueLabel = 7810,
+    FinalValueLabel = 7811,
+    OutputRangeLabel = 7812,
+    TestValue1Group = 7813,  // TestValue1Group + k, k = 0..2
+    ParameterInputLabel = 7816,
+    AbsoluteItem = 7817,
+    NominalSpeedLabel = 7818,
+    UnitLabel = 7819,
+    UnitNone = 7820,
+    EntryModeLabel = 7821,
+    MachineFactorItem = 7822,
+    PulsesPerRotationItem = 7823,
+    MachineFactorLabel = 7824,
+    PulsesPerRotationLabel = 7825,
+    MinMeasuringTimeLabel = 7826,
+    NumberOfMeasurementsLabel = 7827,
+    AcknowledgementLabel = 7828,
+    WithoutAckItem = 7829,
+    WithAckItem = 7830,
+    ProcessNameLabel = 7831,
+};
+
+// Output range captions: first radio OutputRangeFirst + type, second OutputRangeSecond + type.
+enum : int { OutputRangeFirst = 8200, OutputRangeSecond = 8204 };
+
 } // namespace rv::sheet_text

@@ -7,6 +7,7 @@
 #include "gui/sheets/TablePage.h"
 #include "gui/sheets/pages/ConfigPages.h"
 #include "gui/sheets/pages/ParameterPages.h"
+#include "gui/sheets/pages/ProcessPages.h"
 
 namespace rv::gui {
 
@@ -42,9 +43,9 @@ const SheetDescription kSheets[] = {
     {cmd::ConfigRotationDirection, t::ConfigDirectionCaption, P, kConfig, help::ParameterSheets, &tablePage<pages::ConfigDirection>, false},
     {cmd::ProcessSystemSettings, t::ProcessSystemSettingsCaption, P, kProcess, help::ParameterSheets, nullptr, true},
     {cmd::ProcessSensorMonitor, t::ProcessSensorMonitorCaption, P, kProcess, help::ParameterSheets, &tablePage<pages::ProcessSensorMonitor>, false},
-    {cmd::ProcessAnalogOutputs, t::ProcessAnalogOutputsCaption, P, kProcess, help::ParameterSheets, nullptr, false},
-    {cmd::ProcessLimitValues, t::ProcessLimitValuesCaption, P, kProcess, help::ParameterSheets, nullptr, false},
-    {cmd::ProcessTestValues, t::ProcessTestValuesCaption, P, kProcess, help::ParameterSheets, nullptr, false},
+    {cmd::ProcessAnalogOutputs, t::ProcessAnalogOutputsCaption, P, kProcess, help::ParameterSheets, &pages::MakeAnalogOutputPage, false},
+    {cmd::ProcessLimitValues, t::ProcessLimitValuesCaption, P, kProcess, help::ParameterSheets, &pages::MakeLimitValuesPage, false},
+    {cmd::ProcessTestValues, t::ProcessTestValuesCaption, P, kProcess, help::ParameterSheets, &pages::MakeTestValuesPage, false},
     {cmd::ParameterEnable, t::ProcessParameterEnableCaption, P, kProcess, help::ParameterSheets, nullptr, false},
     {cmd::DeviceInfo, t::AboutCaption, SheetKind::DeviceInfo, -1, help::DeviceSheets, nullptr, false},
     {cmd::ModuleStatus, t::StatusCaption, SheetKind::DeviceStatus, -1, help::DeviceSheets, nullptr, false},

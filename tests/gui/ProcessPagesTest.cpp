@@ -1,0 +1,191 @@
+#include "GuiHarness.h"
+
+#include "core/access/AccessCheck.h"
+#include "core/entry/EntryStrings.h"
+#include "core/entry/InputCheck.h"
+#include "core/model/RV6200_Document.h"
+#include "gui/dialogs/PasswordEntryPrompt.h"
+#include "gui/sheets/TablePage.h"
+#include "gui/sheets/pages/ProcessPages.h"
+#include "res/StringTable.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using namespace rv;
+using namespace rv::gui;
+using namespace rv::gui::pages;
+
+namespace {
+
+void retype(QLineEdit* e, const QString& text)
+{
+    e->selectAll();
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(e, &del);
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(e, &press);
+    }
+}
+
+// One module's process page on its own, at the OEM level so that no password is asked.
+struct ProcessPageFixture : ::testing::Test {
+    ProcessPageFixture()
+    {
+        test::EnsureQtApp();
+        doc.AccessLevel = 0;
+        CProcess& p = process();
+        p.NominalSpeed[0] = 1500.0;
+        p.MachineFactor[0] = 1.0;
+        for (int k = 0; k < 4; ++k) {
+            p.LimitLower[k] = 100.0;
+            p.LimitUpper[k] = 1200.0;
+        }
+        p.LimitPulses = {10, 10, 10};
+        p.RecomputePercentFactors();
+    }
+
+    CConfig& config() { return doc.CConfig[kModule]; }
+    CProcess& process() { return doc.CProcess[kModule]; }
+
+    void usePercent()
+    {
+        process().ProcessFlags |= CProcess::kInputInPercent;
+        process().RecomputePercentFactors();
+    }
+
+    TablePage& open(std::unique_ptr<CRV62PropertyPage> (*make)(SheetContext&, std::uint8_t))
+    {
+        m_page = make(context, kModule);
+        auto& page = static_cast<TablePage&>(*m_page);
+        page.LoadFromParameters(config(), process());
+        return page;
+    }
+
+    QLineEdit* edit(int id) { return qobject_cast<QLineEdit*>(static_cast<TablePage&>(*m_page).control(id)); }
+    std::string lastBox() { return prompter.boxCount() ? prompter.boxes().back().text : ""; }
+    std::string lastCaption() { return prompter.boxCount() ? prompter.boxes().back().caption : ""; }
+
+    static constexpr std::uint8_t kModule = 3;
+    test::ScriptedPrompter prompter;
+    CRV6200_Document doc;
+    PasswordEntryPrompt passwords{prompter};
+    CAccessCheck access{doc, prompter, passwords};
+    CInputCheck input{prompter};
+    SheetContext context{doc, access, input, prompter};
+
+private:
+    std::unique_ptr<CRV62PropertyPage> m_page;
+};
+
+TEST_F(ProcessPageFixture, PercentSetPointsAreShownRelativeAndStoredAbsolute)
+{
+    usePercent();
+    TablePage& page = open(MakeLimitValuesPage);
+    EXPECT_EQ(edit(LimitUpperEdit(0))->text(), "80.000");
+    EXPECT_EQ(page.findChild<QLabel*>("ctl10016")->text(), "%");
+    retype(edit(LimitUpperEdit(0)), "90");
+    ASSERT_TRUE(page.OnKillActive()) << lastBox();
+    page.StoreToParameters(config(), process());
+    EXPECT_DOUBLE_EQ(process().LimitUpper[0], 1350.0);
+    EXPECT_DOUBLE_EQ(process().LimitUpper[1], 1200.0) << "untouched values are not rounded";
+    EXPECT_EQ(doc.ChangedSinceSaved[kProcessGroup], 1u << kModule);
+}
+
+TEST_F(ProcessPageFixture, AnUnusedLimitIsDisabledYetStillCheckedAndKeptAsLoaded)
+{
+    config().LimitControlMode = {2, 0, 2}; // Comparator, none, Comparator
+    process().LimitLower[1] = 1500.0;      // above its upper set point
+    TablePage& page = open(MakeLimitValuesPage);
+    EXPECT_FALSE(edit(LimitUpperEdit(1))->isEnabled());
+    EXPECT_FALSE(edit(LimitLowerEdit(1))->isEnabled());
+    EXPECT_FALSE(edit(LimitPulsesEdit(1))->isEnabled());
+    EXPECT_TRUE(edit(LimitUpperEdit(0))->isEnabled());
+    EXPECT_FALSE(edit(LimitPulsesEdit(0))->isEnabled()) << "a comparator counts no pulses";
+    EXPECT_TRUE(edit(LimitUpperEdit(3))->isEnabled());
+    EXPECT_EQ(edit(LimitUpperEdit(1))->accessibleName(), "Limit 2 Upper");
+
+    EXPECT_FALSE(page.OnKillActive());
+    EXPECT_EQ(lastCaption(), "Input error  < Limit >");
+    page.StoreToParameters(config(), process());
+    EXPECT_DOUBLE_EQ(process().LimitLower[1], 1500.0);
+    EXPECT_EQ(doc.ChangedSinceSaved[kProcessGroup], 0u);
+}
+
+TEST_F(ProcessPageFixture, ASpeedMonitorNeedsTheMinimumPulsesOfItsSetPoint)
+{
+    config().LimitControlMode = {1, 0, 0};
+    process().LimitUpper[0] = 3000.0; // x 1 x 0.0005 = 1.5: at least 2 pulses
+    process().LimitPulses[0] = 1;
+    doc.LimitRangeError = 1u << kModule;
+    TablePage& page = open(MakeLimitValuesPage);
+    EXPECT_TRUE(edit(LimitPulsesEdit(0))->isEnabled());
+
+    EXPECT_FALSE(page.OnKillActive());
+    EXPECT_NE(lastBox().find("2 ... 255"), std::string::npos) << lastBox();
+    EXPECT_TRUE(edit(LimitPulsesEdit(0))->hasFocus() || !page.isVisible());
+    EXPECT_EQ(doc.LimitRangeError, 1u << kModule);
+
+    retype(edit(LimitPulsesEdit(0)), "2");
+    EXPECT_TRUE(page.OnKillActive()) << lastBox();
+    EXPECT_EQ(doc.LimitRangeError, 0u) << "a passing check clears the module's mark";
+    page.StoreToParameters(config(), process());
+    EXPECT_EQ(process().LimitPulses[0], 2);
+
+    // The largest accepted upper set point of a speed monitor is 510000 / machine factor.
+    retype(edit(LimitUpperEdit(0)), "5.1001E5");
+    EXPECT_FALSE(page.OnKillActive());
+    EXPECT_EQ(lastCaption(), "Input error  < Upper Set Point >");
+}
+
+TEST_F(ProcessPageFixture, OutputRangesAreNamedByTheConfiguredOutputType)
+{
+    config().ConverterSettings = (2 << 2) | (0 << 4) | (3 << 6); // V, mA, none
+    process().ProcessFlags = 0x40; // output 2 on its second range
+    usePercent();                  // bounds 9.9999E12 / 15
+    TablePage& page = open(MakeAnalogOutputPage);
+    auto button = [&](int id) {
+        return page.findChild<QAbstractButton*>(QStringLiteral("ctl%1").arg(id));
+    };
+    EXPECT_EQ(button(OutputRangeRadio(0))->text(), "0...10 V");
+    EXPECT_EQ(button(OutputRangeRadio(0) + 1)->text(), "2...10 V");
+    EXPECT_EQ(button(OutputRangeRadio(1) + 1)->accessibleName(), "Analog Output 2 4...20 mA");
+    EXPECT_EQ(button(OutputRangeRadio(2))->text(), "-");
+    EXPECT_TRUE(button(OutputRangeRadio(1) + 1)->isChecked());
+
+    button(OutputRangeRadio(2) + 1)->click();
+    retype(edit(AnalogFinalEdit(2)), "1E12");
+    EXPECT_FALSE(page.OnKillActive());
+    EXPECT_EQ(lastCaption(), "Input error  < Final Value >");
+    retype(edit(AnalogFinalEdit(2)), "-50"); // below the start value: allowed
+    EXPECT_TRUE(page.OnKillActive()) << lastBox();
+    page.StoreToParameters(config(), process());
+    EXPECT_EQ(process().ProcessFlags, 0xC1);
+    EXPECT_DOUBLE_EQ(process().AnalogFinal[2], -750.0);
+}
+
+TEST_F(ProcessPageFixture, TestValuesAreCheckedUpperFirstWithTheirOwnNames)
+{
+    usePercent();
+    process().TestUpper[1] = 750.0;
+    TablePage& page = open(MakeTestValuesPage);
+    EXPECT_EQ(edit(TestUpperEdit(1))->text(), "50.000");
+    retype(edit(TestLowerEdit(0)), "1E12");
+    retype(edit(TestUpperEdit(1)), "-1E11"); // below the lower one: no order check
+    EXPECT_FALSE(page.OnKillActive());
+    EXPECT_EQ(lastCaption(), "Input error  < Lower Test Value >");
+    retype(edit(TestLowerEdit(0)), "5");
+    EXPECT_TRUE(page.OnKillActive()) << lastBox();
+    page.StoreToParameters(config(), process());
+    EXPECT_DOUBLE_EQ(process().TestLower[0], 75.0);
+    EXPECT_DOUBLE_EQ(process().TestUpper[1], -1.5e12);
+}
+
+} // namespace
