@@ -5,6 +5,7 @@
 #include "core/model/ConfigurationFile.h"
 #include "core/model/RV6200_Document.h"
 #include "gui/commands/CompareCommands.h"
+#include "gui/commands/CommandEnabling.h"
 #include "gui/commands/CommandIds.h"
 #include "gui/dialogs/CSelectModulesDlg.h"
 #include "gui/dialogs/ParameterCompareDialog.h"
@@ -219,6 +220,24 @@ TEST_F(Compare, DialogWorksFromTheKeyboardAndNamesItsControls)
     ASSERT_TRUE(d.takeButton()->isEnabled());
     d.takeButton()->animateClick();
     ASSERT_TRUE(PumpUntil([&] { return taken == 1; }));
+}
+
+TEST(CompareEnabling, NeedAnInstallationAndNoJobTheModulesAlsoTheInterface)
+{
+    CommandState s;
+    EXPECT_FALSE(IsCommandEnabled(cmd::CompareWithFile, s));
+    s.installedModules = 0x09;
+    EXPECT_TRUE(IsCommandEnabled(cmd::CompareWithFile, s));
+    EXPECT_FALSE(IsCommandEnabled(cmd::CompareWithDevice, s));
+    s.interfaceSelected = true;
+    EXPECT_TRUE(IsCommandEnabled(cmd::CompareWithDevice, s));
+    for (bool CommandState::*busy : {&CommandState::transferActive,
+                                     &CommandState::acquisitionRunning}) {
+        CommandState b = s;
+        b.*busy = true;
+        EXPECT_FALSE(IsCommandEnabled(cmd::CompareWithFile, b));
+        EXPECT_FALSE(IsCommandEnabled(cmd::CompareWithDevice, b));
+    }
 }
 
 } // namespace
