@@ -77,15 +77,16 @@ TEST(MainFrame, MenusItemsOrderAndIds)
 
     expectMenu(f->topMenu(0), "&File",
                {{"&New", 57600}, {"&Open...", 57601}, sep, {"&Save", 57603},
-                {"Save &As...", 57604}, sep, {"&Print...", 57607}, {"Print Pre&view", 57609},
+                {"Save &As...", 57604}, sep, {"Co&mpare with File...", 7960}, sep,
+                {"&Print...", 57607}, {"Print Pre&view", 57609},
                 {"Printer S&etup...", 57606}, {"Export P&DF...", 7598}, sep, {"Recent File", 57616}, sep,
                 {"E&xit", 57665}});
     expectMenu(f->topMenu(1), "R&V6200",
                {{"&Previous Module", 32768}, {"&Next Module", 32769}, sep,
                 {"St&art - Read Process Data", 32770}, {"St&op - Read Process Data", 32771}, sep,
                 {"&Command...", 32772}, {"&Status...", 32800}, sep,
-                {"&Read Parameters...", 32773}, {"&Write Parameters...", 32774}, sep,
-                {"About R&V6200...", 32775}});
+                {"&Read Parameters...", 32773}, {"&Write Parameters...", 32774},
+                {"Co&mpare with RV6200...", 7961}, sep, {"About R&V6200...", 32775}});
     expectMenu(f->topMenu(2), "&Configuration",
                {{"&System Settings...", 32776}, {"System &Definitions...", 32777},
                 {"&Analog Outputs...", 32778}, {"&Limit Control...", 32779},

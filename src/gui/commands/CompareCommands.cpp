@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QTimer>
 
 #include <filesystem>
 
@@ -155,8 +154,6 @@ void CompareCommands::showTable(std::vector<ParameterDifference> rows,
             m_frame.OnDocumentChanged();
     };
     ParameterCompareDialog dialog(&m_frame, std::move(rows), std::move(setup));
-    if (m_hook)
-        QTimer::singleShot(0, &dialog, [this, &dialog] { m_hook(dialog); });
     dialog.exec();
 }
 

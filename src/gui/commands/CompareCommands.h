@@ -14,7 +14,6 @@ class CRV6200_Document;
 
 namespace rv::gui {
 
-class ParameterCompareDialog;
 class RV6200_App;
 class RV6200_MainFrame;
 
@@ -32,13 +31,8 @@ public:
     void OnCompareWithFile();
     void OnCompareWithDevice();
 
-    // Tests: the file name instead of the file dialog; a look at the table instead of
-    // waiting for the user (called once the table is up; it closes the dialog itself).
+    // Asks for the file to compare with; an empty name cancels (tests give the name).
     void setFileChooser(std::function<QString()> chooser) { m_chooser = std::move(chooser); }
-    void setDialogHook(std::function<void(ParameterCompareDialog&)> hook)
-    {
-        m_hook = std::move(hook);
-    }
 
 private:
     void readEnded(std::uint16_t read, std::uint16_t selected);
@@ -50,7 +44,6 @@ private:
     RV6200_MainFrame& m_frame;
     SelectModulesPrompt m_selection;
     std::function<QString()> m_chooser;
-    std::function<void(ParameterCompareDialog&)> m_hook;
     // The modules' parameters while a comparison read runs and its table is open.
     std::unique_ptr<CRV6200_Document> m_read;
 };
