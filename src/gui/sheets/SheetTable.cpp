@@ -7,6 +7,7 @@
 #include "gui/sheets/TablePage.h"
 #include "gui/sheets/pages/ParameterPages.h"
 #include "gui/sheets/pages/ProcessPages.h"
+#include "gui/sheets/pages/SystemSettingsPage.h"
 
 namespace rv::gui {
 
@@ -34,7 +35,7 @@ const SheetDescription kSheets[] = {
     {cmd::ConfigBinaryInputs, t::ConfigBinaryInputsCaption, P, kConfig, help::ParameterSheets, &tablePage<pages::ConfigBinaryInputs>, false},
     {cmd::ConfigSwitches, t::ConfigSwitchesCaption, P, kConfig, help::ParameterSheets, nullptr, false},
     {cmd::ConfigRotationDirection, t::ConfigDirectionCaption, P, kConfig, help::ParameterSheets, &tablePage<pages::ConfigDirection>, false},
-    {cmd::ProcessSystemSettings, t::ProcessSystemSettingsCaption, P, kProcess, help::ParameterSheets, nullptr, true},
+    {cmd::ProcessSystemSettings, t::ProcessSystemSettingsCaption, P, kProcess, help::ParameterSheets, &pages::MakeSystemSettingsPage, true},
     {cmd::ProcessSensorMonitor, t::ProcessSensorMonitorCaption, P, kProcess, help::ParameterSheets, &tablePage<pages::ProcessSensorMonitor>, false},
     {cmd::ProcessAnalogOutputs, t::ProcessAnalogOutputsCaption, P, kProcess, help::ParameterSheets, &pages::MakeAnalogOutputPage, false},
     {cmd::ProcessLimitValues, t::ProcessLimitValuesCaption, P, kProcess, help::ParameterSheets, &pages::MakeLimitValuesPage, false},
