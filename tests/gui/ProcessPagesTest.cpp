@@ -1,3 +1,4 @@
+#include "DialogDriver.h"
 #include "GuiHarness.h"
 
 #include "core/access/AccessCheck.h"
@@ -6,12 +7,15 @@
 #include "core/model/RV6200_Document.h"
 #include "gui/dialogs/PasswordEntryPrompt.h"
 #include "gui/sheets/TablePage.h"
+#include "gui/sheets/pages/ParameterEnablePage.h"
 #include "gui/sheets/pages/ProcessPages.h"
 #include "gui/sheets/pages/SystemSettingsPage.h"
 #include "res/StringTable.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialog>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -293,6 +297,48 @@ TEST_F(ProcessPageFixture, TheNominalSpeedHintIsShownOncePerEditing)
     process().LimitUpper[0] = 500.0;
     page.StoreToParameters(config(), process());
     EXPECT_DOUBLE_EQ(process().LimitUpper[0], 850.0);
+}
+
+TEST_F(ProcessPageFixture, TheCustomerHoldsNoRightTheOemLacks)
+{
+    process().EnableMask = {255, 255, 143, 3, 0x5A, 0};
+    TablePage& page = open(MakeParameterEnablePage);
+    auto box = [&](int column, int bit) {
+        return qobject_cast<QCheckBox*>(page.control(EnableBox(column, bit)));
+    };
+    EXPECT_EQ(box(0, 1)->accessibleName(), "OEM (User) H1 - Process 1");
+    EXPECT_FALSE(box(2, 1)->isEnabled());
+
+    box(0, 1)->click(); // OEM H1 off takes the Customer's H1 with it
+    EXPECT_FALSE(box(1, 1)->isChecked());
+    box(1, 5)->click(); // the OEM has no H5 to pass on
+    EXPECT_FALSE(box(1, 5)->isChecked());
+    box(1, 2)->click();
+    EXPECT_TRUE(box(1, 2)->isChecked());
+    EXPECT_EQ(prompter.boxCount(), 0u);
+
+    page.StoreToParameters(config(), process());
+    EXPECT_EQ(process().EnableMask[2], 141);
+    EXPECT_EQ(process().EnableMask[3], 5);
+    EXPECT_EQ(process().EnableMask[4], 0x5A) << "the MicroTerminal column passes through";
+}
+
+TEST_F(ProcessPageFixture, OnlyAManufacturerChangesTheOemColumn)
+{
+    process().EnableMask = {255, 255, 143, 1, 0, 0};
+    doc.AccessLevel = 2;
+    TablePage& page = open(MakeParameterEnablePage);
+    auto box = [&](int column, int bit) {
+        return qobject_cast<QCheckBox*>(page.control(EnableBox(column, bit)));
+    };
+    box(1, 3)->click(); // the OEM may grant what he holds
+    EXPECT_TRUE(box(1, 3)->isChecked());
+    test::DialogDriver driver;
+    driver.then([](QDialog* dialog) { dialog->reject(); }); // the password request, cancelled
+    box(0, 0)->click();
+    EXPECT_TRUE(driver.finished()) << "an OEM column change asks for a password";
+    EXPECT_TRUE(box(0, 0)->isChecked()) << "refused: the box returns";
+    EXPECT_TRUE(box(1, 0)->isChecked());
 }
 
 } // namespace

@@ -240,12 +240,12 @@ TEST(Sheets, ParameterSheetsWithoutAPageStayDisabled)
     EXPECT_TRUE(h.frame()->action(cmd::ConfigBinaryInputs)->isEnabled());
     EXPECT_TRUE(h.frame()->action(cmd::ProcessSensorMonitor)->isEnabled());
     EXPECT_FALSE(h.frame()->action(cmd::ConfigSystemSettings)->isEnabled());
-    EXPECT_FALSE(h.frame()->action(cmd::ParameterEnable)->isEnabled());
+    EXPECT_FALSE(h.frame()->action(cmd::ConfigSystemDefinitions)->isEnabled());
 
     CommandState state;
     state.installedModules = 1;
     EXPECT_TRUE(IsCommandEnabled(cmd::ConfigRotationDirection, state));
-    EXPECT_FALSE(IsCommandEnabled(cmd::ParameterEnable, state));
+    EXPECT_FALSE(IsCommandEnabled(cmd::ConfigSystemDefinitions, state));
     state.installedModules = 0;
     EXPECT_FALSE(IsCommandEnabled(cmd::ConfigRotationDirection, state));
 }

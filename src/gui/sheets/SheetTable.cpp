@@ -6,6 +6,7 @@
 #include "gui/sheets/SheetStrings.h"
 #include "gui/sheets/TablePage.h"
 #include "gui/sheets/pages/ParameterPages.h"
+#include "gui/sheets/pages/ParameterEnablePage.h"
 #include "gui/sheets/pages/ProcessPages.h"
 #include "gui/sheets/pages/SystemSettingsPage.h"
 
@@ -40,7 +41,7 @@ const SheetDescription kSheets[] = {
     {cmd::ProcessAnalogOutputs, t::ProcessAnalogOutputsCaption, P, kProcess, help::ParameterSheets, &pages::MakeAnalogOutputPage, false},
     {cmd::ProcessLimitValues, t::ProcessLimitValuesCaption, P, kProcess, help::ParameterSheets, &pages::MakeLimitValuesPage, false},
     {cmd::ProcessTestValues, t::ProcessTestValuesCaption, P, kProcess, help::ParameterSheets, &pages::MakeTestValuesPage, false},
-    {cmd::ParameterEnable, t::ProcessParameterEnableCaption, P, kProcess, help::ParameterSheets, nullptr, false},
+    {cmd::ParameterEnable, t::ProcessParameterEnableCaption, P, kProcess, help::ParameterSheets, &pages::MakeParameterEnablePage, false},
     {cmd::DeviceInfo, t::AboutCaption, SheetKind::DeviceInfo, -1, help::DeviceSheets, nullptr, false},
     {cmd::ModuleStatus, t::StatusCaption, SheetKind::DeviceStatus, -1, help::DeviceSheets, nullptr, false},
     {cmd::ModuleCommand, t::CommandsCaption, SheetKind::DeviceCommand, -1, help::DeviceSheets, nullptr, false},
