@@ -1,3 +1,4 @@
+#include "DialogDriver.h"
 #include "GuiHarness.h"
 
 #include "core/access/AccessCheck.h"
@@ -6,11 +7,15 @@
 #include "core/model/RV6200_Document.h"
 #include "gui/dialogs/PasswordEntryPrompt.h"
 #include "gui/sheets/TablePage.h"
+#include "gui/sheets/pages/ParameterEnablePage.h"
 #include "gui/sheets/pages/ProcessPages.h"
+#include "gui/sheets/pages/SystemSettingsPage.h"
 #include "res/StringTable.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialog>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -186,6 +191,154 @@ TEST_F(ProcessPageFixture, TestValuesAreCheckedUpperFirstWithTheirOwnNames)
     page.StoreToParameters(config(), process());
     EXPECT_DOUBLE_EQ(process().TestLower[0], 75.0);
     EXPECT_DOUBLE_EQ(process().TestUpper[1], -1.5e12);
+}
+
+void leave(QWidget* w)
+{
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(w, &out);
+}
+
+TEST_F(ProcessPageFixture, MachineFactorAndPulsesPerRotationFollowEachOther)
+{
+    TablePage& page = open(MakeSystemSettingsPage);
+    EXPECT_TRUE(edit(MachineFactorEdit)->isEnabled());
+    EXPECT_FALSE(edit(PulsesPerRotationEdit)->isEnabled());
+    retype(edit(MachineFactorEdit), "2");
+    leave(edit(MachineFactorEdit));
+    EXPECT_EQ(edit(MachineFactorEdit)->text(), "2.0000");
+    EXPECT_EQ(edit(PulsesPerRotationEdit)->text(), "120.00");
+
+    page.findChild<QAbstractButton*>("ctl2204")->click();
+    EXPECT_FALSE(edit(MachineFactorEdit)->isEnabled());
+    EXPECT_TRUE(edit(PulsesPerRotationEdit)->isEnabled());
+    retype(edit(PulsesPerRotationEdit), "30");
+    leave(edit(PulsesPerRotationEdit));
+    EXPECT_EQ(edit(MachineFactorEdit)->text(), "0.50000");
+    ASSERT_TRUE(page.OnKillActive()) << lastBox();
+    page.StoreToParameters(config(), process());
+    EXPECT_DOUBLE_EQ(process().MachineFactor[0], 0.5);
+    EXPECT_DOUBLE_EQ(process().MachineFactor[2], 0.5) << "a global machine factor serves every input";
+    EXPECT_EQ(process().ProcessFlags & 0x02, 0x02);
+}
+
+TEST_F(ProcessPageFixture, NumberOfMeasurementsIsOneToFourStoredLessOne)
+{
+    process().MinMeasuringTime = 0.5;
+    process().ProcessFlags = 0xE0; // bits 5-7 belong to the output ranges
+    struct Case {
+        const char* typed;
+        bool accepted;
+    };
+    for (const Case c : {Case{"0", false}, Case{"5", false}, Case{"4", true}}) {
+        SCOPED_TRACE(c.typed);
+        TablePage& page = open(MakeSystemSettingsPage);
+        EXPECT_EQ(edit(NumberOfMeasurementsEdit)->text(), "1");
+        retype(edit(NumberOfMeasurementsEdit), c.typed);
+        EXPECT_EQ(page.OnKillActive(), c.accepted);
+        if (!c.accepted) {
+            EXPECT_EQ(lastCaption(), "Input error  < Number of Measurements >");
+            continue;
+        }
+        page.StoreToParameters(config(), process());
+        EXPECT_EQ(process().ProcessFlags, 0xE0 | (3 << 3));
+    }
+}
+
+TEST_F(ProcessPageFixture, ANewNominalSpeedInPercentKeepsEveryPercentage)
+{
+    CProcess& p = process();
+    p.NominalSpeed[0] = 1000.0;
+    p.MinMeasuringTime = 0.5;
+    usePercent();
+    p.LimitUpper[0] = 900.0;
+    p.SpeedDeviation = 100.0;
+    p.AnalogFinal[1] = 1000.0;
+    p.TestLower[2] = 250.0;
+    TablePage& page = open(MakeSystemSettingsPage);
+    retype(edit(NominalSpeedEdit), "2000");
+    ASSERT_TRUE(page.OnKillActive()) << lastBox();
+    page.StoreToParameters(config(), p);
+    EXPECT_DOUBLE_EQ(p.LimitUpper[0], 1800.0);
+    EXPECT_DOUBLE_EQ(p.SpeedDeviation, 200.0);
+    EXPECT_DOUBLE_EQ(p.AnalogFinal[1], 2000.0);
+    EXPECT_DOUBLE_EQ(p.TestLower[2], 500.0);
+    EXPECT_DOUBLE_EQ(p.PercentFactor[0], 20.0);
+    EXPECT_DOUBLE_EQ(p.NominalSpeed[3], 2000.0);
+}
+
+TEST_F(ProcessPageFixture, TheNominalSpeedHintIsShownOncePerEditing)
+{
+    process().NominalSpeed[0] = 1000.0;
+    process().MinMeasuringTime = 0.5;
+    TablePage& page = open(MakeSystemSettingsPage);
+    const std::string absolute = LoadString(entry_text::HintAbsolute) + LoadString(entry_text::HintList);
+    const std::string percent = LoadString(entry_text::HintPercent) + LoadString(entry_text::HintList);
+    auto hints = [&] {
+        std::vector<std::string> texts;
+        for (const auto& box : prompter.boxes())
+            if (box.caption == "Hint")
+                texts.push_back(box.text);
+        return texts;
+    };
+
+    retype(edit(NominalSpeedEdit), "1500");
+    EXPECT_EQ(hints(), std::vector<std::string>{absolute});
+    page.findChild<QAbstractButton*>("ctl2202")->click();
+    EXPECT_EQ(hints(), (std::vector<std::string>{absolute, percent}));
+    retype(edit(NominalSpeedEdit), "1600");
+    EXPECT_EQ(hints().size(), 2u) << "quiet until the field has lost the focus";
+    leave(edit(NominalSpeedEdit));
+    retype(edit(NominalSpeedEdit), "1700");
+    EXPECT_EQ(hints().size(), 3u);
+
+    // Switching to "%" in Absolute-loaded state takes the percentages against the old speed.
+    ASSERT_TRUE(page.OnKillActive()) << lastBox();
+    process().LimitUpper[0] = 500.0;
+    page.StoreToParameters(config(), process());
+    EXPECT_DOUBLE_EQ(process().LimitUpper[0], 850.0);
+}
+
+TEST_F(ProcessPageFixture, TheCustomerHoldsNoRightTheOemLacks)
+{
+    process().EnableMask = {255, 255, 143, 3, 0x5A, 0};
+    TablePage& page = open(MakeParameterEnablePage);
+    auto box = [&](int column, int bit) {
+        return qobject_cast<QCheckBox*>(page.control(EnableBox(column, bit)));
+    };
+    EXPECT_EQ(box(0, 1)->accessibleName(), "OEM (User) H1 - Process 1");
+    EXPECT_FALSE(box(2, 1)->isEnabled());
+
+    box(0, 1)->click(); // OEM H1 off takes the Customer's H1 with it
+    EXPECT_FALSE(box(1, 1)->isChecked());
+    box(1, 5)->click(); // the OEM has no H5 to pass on
+    EXPECT_FALSE(box(1, 5)->isChecked());
+    box(1, 2)->click();
+    EXPECT_TRUE(box(1, 2)->isChecked());
+    EXPECT_EQ(prompter.boxCount(), 0u);
+
+    page.StoreToParameters(config(), process());
+    EXPECT_EQ(process().EnableMask[2], 141);
+    EXPECT_EQ(process().EnableMask[3], 5);
+    EXPECT_EQ(process().EnableMask[4], 0x5A) << "the MicroTerminal column passes through";
+}
+
+TEST_F(ProcessPageFixture, OnlyAManufacturerChangesTheOemColumn)
+{
+    process().EnableMask = {255, 255, 143, 1, 0, 0};
+    doc.AccessLevel = 2;
+    TablePage& page = open(MakeParameterEnablePage);
+    auto box = [&](int column, int bit) {
+        return qobject_cast<QCheckBox*>(page.control(EnableBox(column, bit)));
+    };
+    box(1, 3)->click(); // the OEM may grant what he holds
+    EXPECT_TRUE(box(1, 3)->isChecked());
+    test::DialogDriver driver;
+    driver.then([](QDialog* dialog) { dialog->reject(); }); // the password request, cancelled
+    box(0, 0)->click();
+    EXPECT_TRUE(driver.finished()) << "an OEM column change asks for a password";
+    EXPECT_TRUE(box(0, 0)->isChecked()) << "refused: the box returns";
+    EXPECT_TRUE(box(1, 0)->isChecked());
 }
 
 } // namespace

@@ -220,20 +220,31 @@ TEST(Sheets, PercentValuesAreShownRelativeAndStoredAbsolute)
     EXPECT_EQ(h.doc().ChangedSinceSaved[kProcessGroup], 1u);
 }
 
-TEST(Sheets, ParameterSheetsWithoutAPageStayDisabled)
+// Every parameter sheet has its page now: each is offered while modules are installed and no
+// job runs, and none without an installation.
+TEST(Sheets, EveryParameterSheetIsOfferedWithAnInstallation)
 {
     SheetHarness h(0x0001);
-    EXPECT_TRUE(h.frame()->action(cmd::ConfigRotationDirection)->isEnabled());
-    EXPECT_TRUE(h.frame()->action(cmd::ConfigBinaryInputs)->isEnabled());
-    EXPECT_TRUE(h.frame()->action(cmd::ProcessSensorMonitor)->isEnabled());
-    EXPECT_FALSE(h.frame()->action(cmd::ParameterEnable)->isEnabled());
-
-    CommandState state;
-    state.installedModules = 1;
-    EXPECT_TRUE(IsCommandEnabled(cmd::ConfigRotationDirection, state));
-    EXPECT_FALSE(IsCommandEnabled(cmd::ParameterEnable, state));
-    state.installedModules = 0;
-    EXPECT_FALSE(IsCommandEnabled(cmd::ConfigRotationDirection, state));
+    const int commands[] = {cmd::ConfigSystemSettings, cmd::ConfigSystemDefinitions,
+                            cmd::ConfigAnalogOutputs,  cmd::ConfigLimitControl,
+                            cmd::ConfigLimitTimeControl, cmd::ConfigRelayControl,
+                            cmd::ConfigBinaryInputs,   cmd::ConfigSwitches,
+                            cmd::ConfigRotationDirection, cmd::ProcessSystemSettings,
+                            cmd::ProcessSensorMonitor, cmd::ProcessAnalogOutputs,
+                            cmd::ProcessLimitValues,   cmd::ProcessTestValues,
+                            cmd::ParameterEnable};
+    CommandState installed;
+    installed.installedModules = 1;
+    CommandState none;
+    CommandState busy = installed;
+    busy.transferActive = true;
+    for (int id : commands) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(h.frame()->action(id)->isEnabled());
+        EXPECT_TRUE(IsCommandEnabled(id, installed));
+        EXPECT_FALSE(IsCommandEnabled(id, none));
+        EXPECT_FALSE(IsCommandEnabled(id, busy));
+    }
 }
 
 } // namespace

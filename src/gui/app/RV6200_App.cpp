@@ -55,6 +55,7 @@ RV6200_App::~RV6200_App()
     CloseSharedHelpWindow();
     SetHelpPrompter(nullptr);
     // The window refers to the document and the link: it goes first.
+    m_compare.reset();
     m_service.reset();
     m_print.reset();
     m_live.reset();

@@ -107,4 +107,14 @@ enum : int {
 // Output range captions: first radio OutputRangeFirst + type, second OutputRangeSecond + type.
 enum : int { OutputRangeFirst = 8200, OutputRangeSecond = 8204 };
 
+// The Parameter Enable page: the rights boxes of the OEM and Customer columns
+// (RightLabel0 + bit), of the MicroTerminal column (MicroTerminalRight0 + bit), the columns.
+enum : int {
+    RightLabel0 = 7840,
+    MicroTerminalRight0 = 7848,
+    OemColumn = 7856,
+    CustomerColumn = 7857,
+    MicroTerminalColumn = 7858,
+};
+
 } // namespace rv::sheet_text

@@ -7,7 +7,9 @@
 #include "gui/sheets/TablePage.h"
 #include "gui/sheets/pages/ConfigPages.h"
 #include "gui/sheets/pages/ParameterPages.h"
+#include "gui/sheets/pages/ParameterEnablePage.h"
 #include "gui/sheets/pages/ProcessPages.h"
+#include "gui/sheets/pages/SystemSettingsPage.h"
 
 namespace rv::gui {
 
@@ -41,12 +43,12 @@ const SheetDescription kSheets[] = {
     {cmd::ConfigBinaryInputs, t::ConfigBinaryInputsCaption, P, kConfig, help::ParameterSheets, &tablePage<pages::ConfigBinaryInputs>, false},
     {cmd::ConfigSwitches, t::ConfigSwitchesCaption, P, kConfig, help::ParameterSheets, &tablePage<pages::ConfigSwitches>, false},
     {cmd::ConfigRotationDirection, t::ConfigDirectionCaption, P, kConfig, help::ParameterSheets, &tablePage<pages::ConfigDirection>, false},
-    {cmd::ProcessSystemSettings, t::ProcessSystemSettingsCaption, P, kProcess, help::ParameterSheets, nullptr, true},
+    {cmd::ProcessSystemSettings, t::ProcessSystemSettingsCaption, P, kProcess, help::ParameterSheets, &pages::MakeSystemSettingsPage, true},
     {cmd::ProcessSensorMonitor, t::ProcessSensorMonitorCaption, P, kProcess, help::ParameterSheets, &tablePage<pages::ProcessSensorMonitor>, false},
     {cmd::ProcessAnalogOutputs, t::ProcessAnalogOutputsCaption, P, kProcess, help::ParameterSheets, &pages::MakeAnalogOutputPage, false},
     {cmd::ProcessLimitValues, t::ProcessLimitValuesCaption, P, kProcess, help::ParameterSheets, &pages::MakeLimitValuesPage, false},
     {cmd::ProcessTestValues, t::ProcessTestValuesCaption, P, kProcess, help::ParameterSheets, &pages::MakeTestValuesPage, false},
-    {cmd::ParameterEnable, t::ProcessParameterEnableCaption, P, kProcess, help::ParameterSheets, nullptr, false},
+    {cmd::ParameterEnable, t::ProcessParameterEnableCaption, P, kProcess, help::ParameterSheets, &pages::MakeParameterEnablePage, false},
     {cmd::DeviceInfo, t::AboutCaption, SheetKind::DeviceInfo, -1, help::DeviceSheets, nullptr, false},
     {cmd::ModuleStatus, t::StatusCaption, SheetKind::DeviceStatus, -1, help::DeviceSheets, nullptr, false},
     {cmd::ModuleCommand, t::CommandsCaption, SheetKind::DeviceCommand, -1, help::DeviceSheets, nullptr, false},
