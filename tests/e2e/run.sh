@@ -3,13 +3,15 @@
 # accessibility bus, the simulator on a pseudo-terminal and the program with a settings folder
 # of its own, driven through AT-SPI as a person with a screen reader would drive it.
 #
-#   tests/e2e/run.sh [BUILD_DIR]        (default: build)
+#   tests/e2e/run.sh [BUILD_DIR [SCENARIO...]]   (default: build, every scenario)
 #
 # Each scenario is a python script beside this one (scenario_*.py); it gets the paths it needs
 # in the environment. Every process started here is ended here, by its id.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
+shift || true
+only=("$@")
 bin=$(cd "$build/bin" && pwd)
 here=$(pwd)/tests/e2e
 python=/usr/bin/python3 # the distribution's python carries pyatspi
@@ -64,6 +66,9 @@ mkdir -p "$XDG_CONFIG_HOME/Morvel"
 failed=0
 for scenario in "$here"/scenario_*.py; do
   name=$(basename "$scenario" .py)
+  if ((${#only[@]})) && [[ ! " ${only[*]} " == *" $name "* ]]; then
+    continue
+  fi
   echo "e2e: $name"
   if ! RV_BIN="$bin" RV_WORK="$work/$name" "$python" "$scenario"; then
     echo "e2e: $name FAILED" >&2
