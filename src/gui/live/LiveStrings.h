@@ -24,6 +24,14 @@ enum : int {
     Percent = 7368,
     SaveFailed = 7395,
 
+    MonitorTitle = 7386,
+    MonitorPause = 7387,
+    MonitorClear = 7388,
+    MonitorSaveAs = 7389,
+    MonitorTextFilter = 7392,
+    MonitorListName = 7393,
+    MonitorSaveCaption = 7394,
+
     Inactive = 7310,
     Active = 7311,
     Forward = 7312,

@@ -2,6 +2,7 @@
 
 #include "core/entry/DisplayFormat.h"
 #include "core/model/DeviceInfo.h"
+#include "core/print/PrintStrings.h"
 #include "gui/live/LiveStrings.h"
 #include "gui/platform/UiText.h"
 
@@ -17,8 +18,6 @@ constexpr int kBinaryInput1 = 2017;
 // Relay 1..3 of the motherboard, then Relay 1..4 of the relay card: bits 0..6 of the relay
 // status byte in this order.
 constexpr int kRelayFields[] = {2007, 2008, 2009, 2010, 2011, 2012, 2013};
-constexpr int kFunctionNames = 8096;
-constexpr int kMaxValueNames = 8089;
 constexpr int kLastFunctionSelection = 13;
 constexpr int kLastMaxValueSelection = 5;
 constexpr double kSmallestShownPercent = 0.01;
@@ -70,7 +69,7 @@ void MeasuredDisplay::apply(MeasuredReport report, const DeviceInfo& info)
         break;
     case MeasuredReport::DerivedValues:
         if (info.FunctionSelection != 0) {
-            set(kFunctionLabel, selectionName(kFunctionNames, info.FunctionSelection,
+            set(kFunctionLabel, selectionName(print_text::FunctionOutput0, info.FunctionSelection,
                                               kLastFunctionSelection));
             set(kFunctionValue, g5(info.FunctionValue));
         } else {
@@ -78,7 +77,7 @@ void MeasuredDisplay::apply(MeasuredReport report, const DeviceInfo& info)
             set(kFunctionValue, {});
         }
         if (info.MaxValueSelection != 0) {
-            set(kMaxValueLabel, selectionName(kMaxValueNames, info.MaxValueSelection,
+            set(kMaxValueLabel, selectionName(print_text::ComparatorFunction0, info.MaxValueSelection,
                                               kLastMaxValueSelection));
             set(kMaxValue, g5(info.MaxValue));
         } else {

@@ -2,6 +2,7 @@
 
 #include "core/link/CommLink.h"
 #include "core/ui/Prompter.h"
+#include "gui/live/LiveStrings.h"
 #include "gui/platform/UiText.h"
 
 #include <QFileDialog>
@@ -14,19 +15,10 @@
 
 namespace rv::gui {
 
-namespace {
-constexpr int kTitle = 7386;
-constexpr int kPause = 7387;
-constexpr int kClear = 7388;
-constexpr int kSaveAs = 7389;
-constexpr int kTextFilter = 7392;
-constexpr int kListName = 7393;
-constexpr int kSaveCaption = 7394;
-constexpr int kSaveFailed = 7395;
-} // namespace
+namespace t = live_text;
 
 TelegramMonitorDock::TelegramMonitorDock(CCommLink& link, Prompter& prompter, QWidget* parent)
-    : QDockWidget(uiText(kTitle), parent)
+    : QDockWidget(uiText(t::MonitorTitle), parent)
     , m_link(link)
     , m_prompter(prompter)
 {
@@ -34,19 +26,19 @@ TelegramMonitorDock::TelegramMonitorDock(CCommLink& link, Prompter& prompter, QW
     auto* body = new QWidget(this);
     m_list = new QPlainTextEdit(body);
     m_list->setObjectName(QStringLiteral("telegramList"));
-    m_list->setAccessibleName(uiText(kListName));
+    m_list->setAccessibleName(uiText(t::MonitorListName));
     m_list->setReadOnly(true);
     m_list->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_list->setMaximumBlockCount(kMaxLines);
     m_list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
-    m_pause = new QPushButton(uiText(kPause), body);
+    m_pause = new QPushButton(uiText(t::MonitorPause), body);
     m_pause->setCheckable(true);
-    m_pause->setAccessibleName(uiText(kPause).remove(QLatin1Char('&')));
-    m_clear = new QPushButton(uiText(kClear), body);
-    m_clear->setAccessibleName(uiText(kClear).remove(QLatin1Char('&')));
-    m_save = new QPushButton(uiText(kSaveAs), body);
-    m_save->setAccessibleName(uiText(kSaveAs).remove(QLatin1Char('&')));
+    m_pause->setAccessibleName(uiText(t::MonitorPause).remove(QLatin1Char('&')));
+    m_clear = new QPushButton(uiText(t::MonitorClear), body);
+    m_clear->setAccessibleName(uiText(t::MonitorClear).remove(QLatin1Char('&')));
+    m_save = new QPushButton(uiText(t::MonitorSaveAs), body);
+    m_save->setAccessibleName(uiText(t::MonitorSaveAs).remove(QLatin1Char('&')));
     // toggled, not clicked: a toggle through the accessibility action pauses too.
     connect(m_pause, &QPushButton::toggled, this, [this] { updateListening(); });
     connect(m_clear, &QPushButton::clicked, m_list, &QPlainTextEdit::clear);
@@ -111,16 +103,16 @@ bool TelegramMonitorDock::saveAsText(const QString& path)
     if (file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(text) == text.size()
         && file.commit())
         return true;
-    m_prompter.beepAndAsk(this, BeepKind::Stop, BoxIcon::Stop, LoadString(kSaveCaption),
-                          FormatString(kSaveFailed, {path.toStdString() + " (" +
+    m_prompter.beepAndAsk(this, BeepKind::Stop, BoxIcon::Stop, LoadString(t::MonitorSaveCaption),
+                          FormatString(t::SaveFailed, {path.toStdString() + " (" +
                                                      file.errorString().toStdString() + ")"}));
     return false;
 }
 
 void TelegramMonitorDock::onSaveAs()
 {
-    const QString path = QFileDialog::getSaveFileName(this, uiText(kSaveCaption), QString(),
-                                                      uiText(kTextFilter));
+    const QString path = QFileDialog::getSaveFileName(this, uiText(t::MonitorSaveCaption), QString(),
+                                                      uiText(t::MonitorTextFilter));
     if (!path.isEmpty())
         saveAsText(path);
 }
