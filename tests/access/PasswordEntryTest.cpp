@@ -65,7 +65,7 @@ TEST(PasswordChange, NewCodesGoToEveryInstalledModuleAndTheManager)
     EXPECT_EQ(PasswordChange::Confirm(actual, columns), -1);
     EXPECT_EQ(actual[2], "");
 
-    EXPECT_TRUE(PasswordChange::Store(document, actual));
+    EXPECT_TRUE(PasswordChange::Store(document, actual, columns));
     const std::uint32_t oem = CRVPasswordManager::Pack("OEM1");
     for (std::uint8_t m : {2, 9}) {
         EXPECT_EQ(document.CProcess[m].PasswordCode[2], oem);
@@ -78,7 +78,26 @@ TEST(PasswordChange, NewCodesGoToEveryInstalledModuleAndTheManager)
     EXPECT_EQ(document.ChangedSinceSaved[kProcessGroup], (1u << 2) | (1u << 9));
     EXPECT_EQ(document.ChangedSinceWritten[kProcessGroup], (1u << 2) | (1u << 9));
 
-    EXPECT_FALSE(PasswordChange::Store(document, actual));  // same codes again: nothing changes
+    EXPECT_FALSE(PasswordChange::Store(document, actual, columns));  // same codes: no change
+}
+
+TEST(PasswordChange, AnUntickedColumnKeepsACodeItsTextCannotCarry)
+{
+    // 1600 is "A" followed by two empty places: shown as "A", which packs to 1.
+    CRV6200_Document document;
+    document.InstalledModules = 1u << 4;
+    document.CProcess[4].SetPasswordCode(1, 1600);
+    document.PasswordManager.Code[1] = 1600;
+    auto actual = PasswordChange::Open(document);
+    EXPECT_EQ(actual[0], "A");
+
+    std::array<PasswordChange::Column, 3> columns;
+    columns[2] = {true, "cust", "CUST"};
+    ASSERT_EQ(PasswordChange::Confirm(actual, columns), -1);
+    EXPECT_TRUE(PasswordChange::Store(document, actual, columns));
+    EXPECT_EQ(document.CProcess[4].PasswordCode[1], 1600u);
+    EXPECT_EQ(document.PasswordManager.Code[1], 1600u);
+    EXPECT_EQ(document.CProcess[4].PasswordCode[3], CRVPasswordManager::Pack("CUST"));
 }
 
 TEST(PasswordChange, ANewPasswordThatCouldNeverBeEnteredIsRefused)

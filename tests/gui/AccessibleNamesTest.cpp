@@ -4,6 +4,8 @@
 #include "core/model/RV6200_Document.h"
 #include "gui/commands/CommandIds.h"
 #include "gui/dialogs/CModulesInstalledDlg.h"
+#include "gui/dialogs/PasswordChangeDialog.h"
+#include "gui/dialogs/PasswordEntryDialog.h"
 #include "gui/mainwin/RV6200_FormView.h"
 #include "gui/mainwin/RV6200_MainFrame.h"
 #include "gui/sheets/CRV62PropertySheet.h"
@@ -122,6 +124,44 @@ TEST(AccessibleNames, TheAccessibleToggleOfAModuleBoxCountsLikeAClick)
     h.app->MainFrame()->action(cmd::ModuleInstallation)->trigger();
     EXPECT_EQ(mask, 1u << 5);
     EXPECT_EQ(h.app->Document().InstalledModules, 1u << 5);
+}
+
+// The password dialog repeats "Actual", "New" and "Confirm" in three columns; the names tell
+// them apart, and ticking "New" by the Toggle action asks for the level as a click does.
+TEST(AccessibleNames, ThePasswordColumnsAreToldApartAndToggledLikeAClick)
+{
+    AppHarness h;
+    ASSERT_TRUE(h.start());
+    h.app->Document().SetInstalledModules(1u << 4);
+    h.app->Document().CommitInstallation();
+    h.app->MainFrame()->OnDocumentChanged();
+
+    DialogDriver driver;
+    driver.then([&](QDialog* dialog) {
+        auto* d = qobject_cast<PasswordChangeDialog*>(dialog);
+        ASSERT_NE(d, nullptr);
+        expectNamedAndUnique(d, "password");
+        const auto& oem = d->column(1);
+        EXPECT_EQ(oem.actual->accessibleName(), "Password - OEM: Actual");
+        EXPECT_EQ(oem.tick->accessibleName(), "Password - OEM: New");
+        EXPECT_EQ(oem.newText->accessibleName(), "Password - OEM: New Password");
+        EXPECT_EQ(oem.confirm->accessibleName(), "Password - OEM: Confirm");
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(oem.tick);
+        ASSERT_NE(box, nullptr);
+        box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_TRUE(oem.tick->isChecked());
+        EXPECT_TRUE(oem.newText->isEnabled());
+        d->reject();
+    });
+    driver.then([](QDialog* dialog) {
+        auto* entry = qobject_cast<PasswordEntryDialog*>(dialog);
+        ASSERT_NE(entry, nullptr);
+        entry->edit()->setText("Q-GS7-");
+        entry->accept();
+    });
+    h.app->MainFrame()->action(cmd::Password)->trigger();
+    EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(h.app->Document().AccessLevel, 2);
 }
 
 } // namespace

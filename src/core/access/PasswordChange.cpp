@@ -28,11 +28,13 @@ int PasswordChange::Confirm(Texts& actual, const std::array<Column, 3>& columns)
     return -1;
 }
 
-bool PasswordChange::Store(CRV6200_Document& document, const Texts& actual)
+bool PasswordChange::Store(CRV6200_Document& document, const Texts& actual,
+                           const std::array<Column, 3>& columns)
 {
     std::array<std::uint32_t, 3> codes;
     for (std::size_t i = 0; i < 3; ++i)
-        codes[i] = CRVPasswordManager::Pack(actual[i]);
+        codes[i] = columns[i].ticked ? CRVPasswordManager::Pack(actual[i])
+                                     : document.PasswordManager.Code[i + 1];
     bool changed = false;
     for (std::uint8_t m = 0; m < kModuleCount; ++m) {
         if (!CRV6200_Document::IsInstalled(document.InstalledModules, m))

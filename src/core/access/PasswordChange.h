@@ -30,7 +30,10 @@ public:
 
     // After OK: codes 1..3 of every installed module and of the password manager from the
     // actual texts, through the setters. Returns whether a process record changed.
-    static bool Store(CRV6200_Document& document, const Texts& actual);
+    // A column left unticked keeps the manager's code itself: a code that came from a module
+    // may not survive the trip through its text (unpacking drops inner zero digits).
+    static bool Store(CRV6200_Document& document, const Texts& actual,
+                      const std::array<Column, 3>& columns);
 };
 
 } // namespace rv

@@ -11,6 +11,7 @@
 #include "gui/commands/CompareCommands.h"
 #include "gui/commands/ModuleInstallationCommand.h"
 #include "gui/commands/ParameterInitialisationCommand.h"
+#include "gui/commands/PasswordCommand.h"
 #include "gui/commands/ServiceCommands.h"
 #include "gui/commands/PrintCommands.h"
 #include "gui/live/LiveAcquisition.h"
@@ -61,6 +62,7 @@ RV6200_App::~RV6200_App()
     m_live.reset();
     m_sheets.reset();
     m_initialisation.reset();
+    m_password.reset();
     m_installation.reset();
     m_workflows.reset();
     m_frame.reset();
@@ -98,6 +100,7 @@ bool RV6200_App::InitInstance(const StartOptions& options)
     m_workflows = std::make_unique<TransferWorkflows>(*this, *m_frame);
     m_installation = std::make_unique<ModuleInstallationCommand>(*this, *m_frame);
     m_initialisation = std::make_unique<ParameterInitialisationCommand>(*this, *m_frame);
+    m_password = std::make_unique<PasswordCommand>(*this, *m_frame);
     m_service = std::make_unique<ServiceCommands>(*this, *m_frame);
     m_print = std::make_unique<PrintCommands>(*this, *m_frame);
     m_live = std::make_unique<LiveAcquisition>(*this, *m_frame);

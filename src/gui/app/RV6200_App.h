@@ -27,6 +27,7 @@ class RV6200_MainFrame;
 class ModuleInstallationCommand;
 class LiveAcquisition;
 class ParameterInitialisationCommand;
+class PasswordCommand;
 class ServiceCommands;
 class PrintCommands;
 class SheetCommands;
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<TransferWorkflows> m_workflows;
     std::unique_ptr<ModuleInstallationCommand> m_installation;
     std::unique_ptr<ParameterInitialisationCommand> m_initialisation;
+    std::unique_ptr<PasswordCommand> m_password;
     std::unique_ptr<ServiceCommands> m_service;
     std::unique_ptr<PrintCommands> m_print;
     std::unique_ptr<LiveAcquisition> m_live;

@@ -25,13 +25,6 @@ enum : int {
     ModuleName0 = 5104, // "Module 0" .. "Module 15" follow
 };
 
-// "Password Entry".
-enum : int {
-    PasswordEntryTitle = 20203,
-    PasswordEntrySecondLine = 20204,
-    PasswordFieldName = 20205,
-};
-
 // "Settings  < Interface >" and "About RV6200 PC".
 enum : int {
     InterfaceTitle = 7105,

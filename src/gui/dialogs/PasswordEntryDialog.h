@@ -4,7 +4,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace rv {
 class Prompter;
@@ -12,13 +11,14 @@ class Prompter;
 
 namespace rv::gui {
 
+class PasswordEditCheck;
+
 // "Password Entry": the caller's first line, the fixed explanation below it and one masked
 // edit. Leaving the edit checks the text as a password entry; a refused text loses its last
 // character and keeps the focus. Whether the password suffices is the caller's business.
 class PasswordEntryDialog final : public QDialog {
     Q_OBJECT
 public:
-
     PasswordEntryDialog(QWidget* parent, const QString& firstLine, Prompter& prompter);
 
     QString password() const;
@@ -31,19 +31,11 @@ public:
 
     void accept() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    Prompter& m_prompter;
-    // A rights check opens this dialog as its own box; boxes beyond that one are on top of it.
-    int m_boxDepthAtOpen = 0;
     QLabel* m_firstLine = nullptr;
     QLabel* m_secondLine = nullptr;
     QLineEdit* m_edit = nullptr;
-    QPushButton* m_cancel = nullptr;
-    bool m_checking = false;
-    bool m_refused = false; // the last check refused the text, and nothing was typed since
+    PasswordEditCheck* m_check = nullptr;
 };
 
 } // namespace rv::gui

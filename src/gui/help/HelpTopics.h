@@ -7,6 +7,7 @@ namespace rv::gui::help {
 inline constexpr char Contents[] = "index.html";
 inline constexpr char SelectModules[] = "parameters.html#select-modules";
 inline constexpr char PasswordEntry[] = "parameters.html#password-entry";
+inline constexpr char PasswordChange[] = "parameters.html#password-change";
 inline constexpr char ModulesInstalled[] = "installation.html#modules-installed";
 inline constexpr char SettingsInterface[] = "interface.html#settings-interface";
 inline constexpr char ReferenceCalibration[] = "service.html#reference-frequency";
@@ -16,6 +17,7 @@ inline constexpr char ParameterSheets[] = "parameters.html#parameter-sheets";
 inline constexpr char DeviceSheets[] = "parameters.html#device-sheets";
 
 inline constexpr const char* AllTopics[] = {Contents,         SelectModules,   PasswordEntry,
+                                            PasswordChange,
                                             ModulesInstalled, SettingsInterface,
                                             ReferenceCalibration, SerialNumber, DisplayInterval,
                                             ParameterSheets,  DeviceSheets};
