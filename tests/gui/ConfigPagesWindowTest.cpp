@@ -3,6 +3,7 @@
 #include "Typing.h"
 
 #include "core/access/RVPasswordManager.h"
+#include "core/link/CommLink.h"
 #include "core/entry/EntryStrings.h"
 #include "core/model/ConfigurationFile.h"
 #include "core/model/RV6200_Document.h"
@@ -43,32 +44,74 @@ void enterPassword(QDialog* dialog, const std::string& text)
     d->findChild<QPushButton*>(QStringLiteral("ctl1"))->click();
 }
 
-// A change on a configuration page, through the window, to the file and to the module.
-TEST(ConfigPagesInTheWindow, AnalogOutputsOfModule3ReachTheRecordTheFileAndTheModule)
-{
+// Modules 0 and 3 from the simulator, module 3 current, the file chooser on a scratch file.
+struct ConfigPagesInTheWindow : ::testing::Test {
+    ConfigPagesInTheWindow()
+    {
+        gui::StartOptions options;
+        options.demo = true;
+        options.demoModules = "0@0.22,3@0.22";
+        started = h.start(options);
+        if (!started)
+            return;
+        frame = h.app->MainFrame();
+        for (int m : {0, 3})
+            h.app->simulator()->module(m)->edit([](rvsim::ModuleData& d) { d.live.moving = false; });
+        frame->files().setFileChooser([this](bool, const QString&) { return path; });
+
+        CRV6200_Document& doc = h.app->Document();
+        doc.SetInstalledModules(0x09);
+        doc.CommitInstallation();
+        doc.CurrentModule = 3;
+        doc.SetInstalledModules(0x09);
+        doc.NewConfiguration = false;
+        doc.AccessLevel = kNoPasswordLevel;
+        frame->OnDocumentChanged();
+        module0 = doc.CConfig[0];
+        manufacturer = CRVPasswordManager::Unpack(doc.CProcess[3].PasswordCode[1]);
+    }
+
+    CRV6200_Document& doc() { return h.app->Document(); }
+
+    // Save, then read the file into a document of its own.
+    void saveAndReread(CRV6200_Document& reread)
+    {
+        frame->action(kSave)->trigger();
+        EXPECT_FALSE(frame->isWindowModified());
+        ASSERT_TRUE(ConfigurationFile::Open(reread, path.toStdString(), h.prompter));
+    }
+
+    // "Write Parameters..." of the configuration, admitted by the Manufacturer password.
+    void writeConfiguration()
+    {
+        DialogDriver driver;
+        driver.then([](QDialog* dialog) {
+            auto* d = qobject_cast<CSelectModulesDlg*>(dialog);
+            ASSERT_NE(d, nullptr);
+            d->configurationBox()->setChecked(true);
+            d->okButton()->click();
+        });
+        driver.then([&](QDialog* dialog) { enterPassword(dialog, manufacturer); });
+        ASSERT_TRUE(frame->action(kWrite)->isEnabled());
+        frame->action(kWrite)->trigger();
+        ASSERT_TRUE(rv::test::PumpUntil([&] { return !frame->isTransferActive(); }));
+        EXPECT_TRUE(driver.finished());
+    }
+
     test::AppHarness h;
-    gui::StartOptions options;
-    options.demo = true;
-    options.demoModules = "0@0.22,3@0.22";
-    ASSERT_TRUE(h.start(options));
-    RV6200_MainFrame* frame = h.app->MainFrame();
-    CRV6200_Document& doc = h.app->Document();
-    for (int m : {0, 3})
-        h.app->simulator()->module(m)->edit([](rvsim::ModuleData& d) { d.live.moving = false; });
+    bool started = false;
+    RV6200_MainFrame* frame = nullptr;
     test::TempDir dir;
     const QString path = QString::fromStdString(dir.file("plant.rvc").string());
-    frame->files().setFileChooser([&](bool, const QString&) { return path; });
+    CConfig module0;
+    std::string manufacturer;
+};
 
-    doc.SetInstalledModules(0x09);
-    doc.CommitInstallation();
-    doc.CurrentModule = 3;
-    doc.SetInstalledModules(0x09);
-    doc.NewConfiguration = false;
-    doc.AccessLevel = kNoPasswordLevel;
-    frame->OnDocumentChanged();
-    const CConfig module0 = doc.CConfig[0];
-    const std::string manufacturer = CRVPasswordManager::Unpack(doc.CProcess[3].PasswordCode[1]);
-
+// A change on a configuration page, through the window, to the file and to the module.
+TEST_F(ConfigPagesInTheWindow, AnalogOutputsOfModule3ReachTheRecordTheFileAndTheModule)
+{
+    ASSERT_TRUE(started);
+    CRV6200_Document& doc = this->doc();
     DialogDriver driver;
     driver.then([&](QDialog* dialog) {
         auto* sheet = qobject_cast<CRV62PropertySheet*>(dialog);
@@ -105,32 +148,86 @@ TEST(ConfigPagesInTheWindow, AnalogOutputsOfModule3ReachTheRecordTheFileAndTheMo
     EXPECT_TRUE(doc.CConfig[0] == module0);
     EXPECT_EQ(doc.ChangedSinceSaved[kConfigGroup], 1u << 3);
 
-    // Saved: the file, read into a document of its own, holds the change for module 3 only.
-    frame->action(kSave)->trigger();
-    EXPECT_FALSE(frame->isWindowModified());
-    EXPECT_EQ(h.prompter.boxCount(), 1u) << "no box beyond the refused keystroke";
+    // Saved: the file holds the change for module 3 only.
     CRV6200_Document reread;
-    ASSERT_TRUE(ConfigurationFile::Open(reread, path.toStdString(), h.prompter));
+    saveAndReread(reread);
+    EXPECT_EQ(h.prompter.boxCount(), 1u) << "no box beyond the refused keystroke";
     EXPECT_EQ(reread.CConfig[3].AnalogTimeConstant[0], 2.5);
     EXPECT_EQ((reread.CConfig[3].ConverterSettings >> 4) & 3, 2);
     EXPECT_EQ(reread.CConfig[0].AnalogTimeConstant, module0.AnalogTimeConstant);
     EXPECT_EQ(reread.CConfig[0].ConverterSettings, module0.ConverterSettings);
 
-    // Written to the modules.
-    driver.then([](QDialog* dialog) {
-        auto* d = qobject_cast<CSelectModulesDlg*>(dialog);
-        ASSERT_NE(d, nullptr);
-        d->configurationBox()->setChecked(true);
-        d->okButton()->click();
-    });
-    driver.then([&](QDialog* dialog) { enterPassword(dialog, manufacturer); });
-    ASSERT_TRUE(frame->action(kWrite)->isEnabled());
-    frame->action(kWrite)->trigger();
-    ASSERT_TRUE(rv::test::PumpUntil([&] { return !frame->isTransferActive(); }));
-    EXPECT_TRUE(driver.finished());
+    writeConfiguration();
     const auto& stored = h.app->simulator()->module(3)->stored().config;
     EXPECT_EQ(stored.analogTimeConstant[0], 25);
     EXPECT_EQ((stored.converterSettings >> 4) & 3, 2);
+}
+
+// The next item a person could pick, or a tick more or less: a change of the first control
+// the page offers.
+bool changeFirstControl(QWidget* page)
+{
+    for (auto* combo : page->findChildren<QComboBox*>()) {
+        if (!combo->isVisible() || !combo->isEnabled())
+            continue;
+        const auto* model = combo->model();
+        for (int step = 1; step < combo->count(); ++step) {
+            const int item = (combo->currentIndex() + step) % combo->count();
+            if (model->flags(model->index(item, 0)) & Qt::ItemIsEnabled) {
+                combo->setCurrentIndex(item);
+                return true;
+            }
+        }
+    }
+    for (auto* box : page->findChildren<QCheckBox*>()) {
+        if (box->isVisible() && box->isEnabled()) {
+            box->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every configuration page: a change of module 3 reaches its record, the file and the module.
+TEST_F(ConfigPagesInTheWindow, AChangeOnEveryPageReachesTheRecordTheFileAndTheModule)
+{
+    ASSERT_TRUE(started);
+    for (int command : {cmd::ConfigSystemSettings, cmd::ConfigSystemDefinitions,
+                        cmd::ConfigAnalogOutputs, cmd::ConfigLimitControl,
+                        cmd::ConfigLimitTimeControl, cmd::ConfigRelayControl,
+                        cmd::ConfigBinaryInputs, cmd::ConfigSwitches,
+                        cmd::ConfigRotationDirection}) {
+        SCOPED_TRACE(command);
+        doc().AccessLevel = 0; // every right: the rights have tests of their own
+        const CConfig before = doc().CConfig[3];
+        DialogDriver driver;
+        driver.then([&](QDialog* dialog) {
+            auto* sheet = qobject_cast<CRV62PropertySheet*>(dialog);
+            ASSERT_NE(sheet, nullptr);
+            ASSERT_EQ(sheet->GetActivePageModule(), 3);
+            EXPECT_TRUE(changeFirstControl(sheet->page(3)));
+            sheet->okButton()->click();
+        });
+        ASSERT_TRUE(frame->action(command)->isEnabled());
+        frame->action(command)->trigger();
+        ASSERT_TRUE(driver.finished());
+        EXPECT_FALSE(doc().CConfig[3] == before);
+        EXPECT_TRUE(doc().CConfig[0] == module0);
+    }
+    EXPECT_EQ(doc().ChangedSinceSaved[kConfigGroup], 1u << 3);
+
+    CRV6200_Document reread;
+    saveAndReread(reread);
+    EXPECT_TRUE(reread.CConfig[3] == doc().CConfig[3]);
+    CConfig unchanged = module0;
+    unchanged.InstalledModulesCopy = doc().InstalledModules; // every module carries it in files
+    EXPECT_TRUE(reread.CConfig[0] == unchanged);
+
+    writeConfiguration();
+    const CConfig written = doc().CConfig[3];
+    doc().CConfig[3].SetStandardValues();
+    ASSERT_EQ(h.app->Link().ReadConfiguration(3), 1);
+    EXPECT_TRUE(doc().CConfig[3] == written);
 }
 
 } // namespace
