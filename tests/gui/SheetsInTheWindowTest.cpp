@@ -45,8 +45,8 @@ void enterPassword(QDialog* dialog, const std::string& text)
 }
 
 // Modules 0 and 3 from the simulator, module 3 current, the file chooser on a scratch file.
-struct ConfigPagesInTheWindow : ::testing::Test {
-    ConfigPagesInTheWindow()
+struct SheetsInTheWindow : ::testing::Test {
+    SheetsInTheWindow()
     {
         gui::StartOptions options;
         options.demo = true;
@@ -81,14 +81,15 @@ struct ConfigPagesInTheWindow : ::testing::Test {
         ASSERT_TRUE(ConfigurationFile::Open(reread, path.toStdString(), h.prompter));
     }
 
-    // "Write Parameters..." of the configuration, admitted by the Manufacturer password.
-    void writeConfiguration()
+    // "Write Parameters..." of the configuration or the process parameters, admitted by the
+    // Manufacturer password.
+    void write(QCheckBox* (CSelectModulesDlg::*group)() const = &CSelectModulesDlg::configurationBox)
     {
         DialogDriver driver;
-        driver.then([](QDialog* dialog) {
+        driver.then([group](QDialog* dialog) {
             auto* d = qobject_cast<CSelectModulesDlg*>(dialog);
             ASSERT_NE(d, nullptr);
-            d->configurationBox()->setChecked(true);
+            (d->*group)()->setChecked(true);
             d->okButton()->click();
         });
         driver.then([&](QDialog* dialog) { enterPassword(dialog, manufacturer); });
@@ -108,7 +109,7 @@ struct ConfigPagesInTheWindow : ::testing::Test {
 };
 
 // A change on a configuration page, through the window, to the file and to the module.
-TEST_F(ConfigPagesInTheWindow, AnalogOutputsOfModule3ReachTheRecordTheFileAndTheModule)
+TEST_F(SheetsInTheWindow, AnalogOutputsOfModule3ReachTheRecordTheFileAndTheModule)
 {
     ASSERT_TRUE(started);
     CRV6200_Document& doc = this->doc();
@@ -157,7 +158,7 @@ TEST_F(ConfigPagesInTheWindow, AnalogOutputsOfModule3ReachTheRecordTheFileAndThe
     EXPECT_EQ(reread.CConfig[0].AnalogTimeConstant, module0.AnalogTimeConstant);
     EXPECT_EQ(reread.CConfig[0].ConverterSettings, module0.ConverterSettings);
 
-    writeConfiguration();
+    write();
     const auto& stored = h.app->simulator()->module(3)->stored().config;
     EXPECT_EQ(stored.analogTimeConstant[0], 25);
     EXPECT_EQ((stored.converterSettings >> 4) & 3, 2);
@@ -189,7 +190,7 @@ bool changeFirstControl(QWidget* page)
 }
 
 // Every configuration page: a change of module 3 reaches its record, the file and the module.
-TEST_F(ConfigPagesInTheWindow, AChangeOnEveryPageReachesTheRecordTheFileAndTheModule)
+TEST_F(SheetsInTheWindow, AChangeOnEveryPageReachesTheRecordTheFileAndTheModule)
 {
     ASSERT_TRUE(started);
     for (int command : {cmd::ConfigSystemSettings, cmd::ConfigSystemDefinitions,
@@ -223,11 +224,43 @@ TEST_F(ConfigPagesInTheWindow, AChangeOnEveryPageReachesTheRecordTheFileAndTheMo
     unchanged.InstalledModulesCopy = doc().InstalledModules; // every module carries it in files
     EXPECT_TRUE(reread.CConfig[0] == unchanged);
 
-    writeConfiguration();
+    write();
     const CConfig written = doc().CConfig[3];
     doc().CConfig[3].SetStandardValues();
     ASSERT_EQ(h.app->Link().ReadConfiguration(3), 1);
     EXPECT_TRUE(doc().CConfig[3] == written);
+}
+
+// The process name of module 3, admitted by the Customer password, to the file and the module.
+TEST_F(SheetsInTheWindow, AProcessNameReachesTheFileAndTheModule)
+{
+    ASSERT_TRUE(started);
+    const std::string customer = CRVPasswordManager::Unpack(doc().CProcess[3].PasswordCode[3]);
+    const std::string name0 = doc().CProcess[0].ProcessName;
+    DialogDriver driver;
+    driver.then([&](QDialog* dialog) {
+        auto* sheet = qobject_cast<CRV62PropertySheet*>(dialog);
+        ASSERT_NE(sheet, nullptr);
+        auto* name = qobject_cast<QLineEdit*>(qobject_cast<TablePage*>(sheet->page(3))->control(2207));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->accessibleName(), "Process Name");
+        driver.then([&](QDialog* prompt) { enterPassword(prompt, customer); });
+        rv::test::retype(name, QStringLiteral("PUMP7"));
+        EXPECT_TRUE(driver.finished()) << "the first keystroke asks for the password";
+        sheet->okButton()->click();
+    });
+    frame->action(cmd::ProcessSystemSettings)->trigger();
+    ASSERT_TRUE(driver.finished());
+    EXPECT_EQ(doc().CProcess[3].ProcessName, "PUMP7");
+
+    CRV6200_Document reread;
+    saveAndReread(reread);
+    EXPECT_EQ(reread.CProcess[3].ProcessName, "PUMP7");
+    EXPECT_EQ(reread.CProcess[0].ProcessName, name0);
+
+    write(&CSelectModulesDlg::processBox);
+    EXPECT_EQ(h.app->simulator()->module(3)->stored().process.processName, "PUMP7");
+    EXPECT_EQ(h.app->simulator()->module(0)->stored().process.processName, name0);
 }
 
 } // namespace
