@@ -205,6 +205,12 @@ class Program:
             return find(top, pyatspi.ROLE_MENU_ITEM, text) if top else None
         return wait_for('the menu item "%s" of "%s"' % (text, menu), item)
 
+    def save(self, configuration):
+        """File "Save" of the open configuration, waited for on the file itself."""
+        stamp = os.stat(configuration).st_mtime_ns
+        fire(self.menu_item_in("File", "Save"))
+        wait_for("the file saved", lambda: os.stat(configuration).st_mtime_ns != stamp)
+
     def dump(self, configuration):
         """The configuration file as the command-line program reads it (a dict)."""
         out = subprocess.run([os.path.join(self.bin, "rv6200-cli"), "dump", "--json",
@@ -221,6 +227,33 @@ class Program:
             except subprocess.TimeoutExpired:
                 self.app.kill()
                 self.app.wait()
+
+    def admit(self, password):
+        """Answers the "Password Entry" prompt that a guarded change brings."""
+        prompt = self.window("Password Entry")
+        field = wait_for("the password field",
+                         lambda: find(prompt, pyatspi.ROLE_PASSWORD_TEXT, "Password"))
+        set_text(field, password)
+        act(enabled_button(prompt, "OK"))
+        self.gone("Password Entry")
+
+    def message(self, text):
+        """The message box showing the text, or None."""
+        self.root.clearCache()
+        for label in find_all(self.root, pyatspi.ROLE_LABEL, showing=True):
+            if text in (label.name or ""):
+                window = label
+                while window is not None and window.getRole() not in (pyatspi.ROLE_DIALOG,
+                                                                      pyatspi.ROLE_ALERT):
+                    window = window.parent
+                return window
+        return None
+
+    def close_message(self, text, box=None):
+        """Closes the message box that shows the text, with its OK button."""
+        box = box or wait_for('the message "%s"' % text, lambda: self.message(text))
+        act(enabled_button(box, "OK"))
+        wait_for('the message "%s" to close' % text, lambda: self.message(text) is None)
 
     def stop(self):
         for p in reversed(self.processes):
@@ -324,3 +357,18 @@ def select_tab(window, name):
     wait_for('the tab "%s" current' % name, lambda: has_state(tab, pyatspi.STATE_SELECTED)
              or has_state(tab, pyatspi.STATE_FOCUSED))
     return tab
+
+
+def choose(combo, item):
+    """Opens the combo box with a click and picks the item with the keyboard."""
+    click(combo)
+    popup = wait_for("the list of the combo box open",
+                     lambda: find(combo, pyatspi.ROLE_LIST, showing=True))
+    items = [n.name for n in find_all(popup, pyatspi.ROLE_LIST_ITEM)]
+    if item not in items:
+        raise E2EFailure('"%s" is not offered, only %s' % (item, items))
+    key("Home")
+    for _ in range(items.index(item)):
+        key("Down")
+    key("Return")
+    wait_for('"%s" chosen' % item, lambda: combo.name == item)
