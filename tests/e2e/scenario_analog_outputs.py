@@ -22,12 +22,19 @@ def saved_modules(program, configuration):
     return program.dump(configuration)["Modules"]
 
 
+def held_changes(config):
+    """Whether output 1's time constant is 2.5 and output 2's type "Voltage 10V" (2)."""
+    return [config["AnalogTimeConstant"][0] == 2.5, (config["ConverterSettings"] >> 4) & 3 == 2]
+
+
 def main():
     program = Program("0@0.22,3@0.22")
     try:
         configuration = os.path.join(program.work, "two-modules.rvc")
         program.cli("read", "-o", configuration)
         before = saved_modules(program, configuration)
+        if held_changes(before["3"]["CConfig"]) != [False, False]:
+            raise E2EFailure("module 3 holds the new values before they were typed")
         program.start(configuration)
 
         fire(program.menu_item_in("Configuration", "Analog Outputs..."))
@@ -62,7 +69,7 @@ def main():
         program.save(configuration)
         after = saved_modules(program, configuration)
         module3 = after["3"]["CConfig"]
-        if module3["AnalogTimeConstant"][0] != 2.5 or (module3["ConverterSettings"] >> 4) & 3 != 2:
+        if held_changes(module3) != [True, True]:
             raise E2EFailure("module 3 in the file: time constants %s, converter settings %s"
                              % (module3["AnalogTimeConstant"], module3["ConverterSettings"]))
         if after["0"] != before["0"]:

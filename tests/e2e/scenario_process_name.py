@@ -69,6 +69,7 @@ def main():
         configuration = os.path.join(program.work, "two-modules.rvc")
         program.cli("read", "-o", configuration)
         before = process_names(program, configuration)
+        module0 = program.dump(configuration)["Modules"]["0"]
         if before["3"] == NAME:
             raise E2EFailure("module 3 is called %s before the change" % NAME)
         program.start(configuration)
@@ -81,6 +82,8 @@ def main():
         saved = process_names(program, configuration)
         if saved != {"0": before["0"], "3": NAME}:
             raise E2EFailure("the file holds the process names %s" % saved)
+        if program.dump(configuration)["Modules"]["0"] != module0:
+            raise E2EFailure("module 0 changed in the file")
         print("e2e: the file holds %s for module 3 only" % NAME)
 
         write_parameters(program)
