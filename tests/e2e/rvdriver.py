@@ -3,6 +3,7 @@
 Everything is found by role and accessible name. Every wait is for something the script
 expects to see, polled until a generous limit; nothing waits for a fixed time.
 """
+import json
 import os
 import subprocess
 import time
@@ -196,6 +197,64 @@ class Program:
         return wait_for('the menu item "%s"' % text,
                         lambda: find(self.root, pyatspi.ROLE_MENU_ITEM, text))
 
+    def menu_item_in(self, menu, text):
+        """The item of one menu, where another menu has an item of the same text."""
+        def item():
+            bar = find(self.root, pyatspi.ROLE_MENU_BAR)
+            top = next((n for n in children(bar) if n is not None and n.name == menu), None)
+            return find(top, pyatspi.ROLE_MENU_ITEM, text) if top else None
+        return wait_for('the menu item "%s" of "%s"' % (text, menu), item)
+
+    def save(self, configuration):
+        """File "Save" of the open configuration, waited for on the file itself."""
+        stamp = os.stat(configuration).st_mtime_ns
+        fire(self.menu_item_in("File", "Save"))
+        wait_for("the file saved", lambda: os.stat(configuration).st_mtime_ns != stamp)
+
+    def dump(self, configuration):
+        """The configuration file as the command-line program reads it (a dict)."""
+        out = subprocess.run([os.path.join(self.bin, "rv6200-cli"), "dump", "--json",
+                              configuration], check=True, timeout=LIMIT, capture_output=True,
+                             text=True).stdout
+        return json.loads(out)
+
+    def end_program(self):
+        """Ends the program and leaves the simulator running, free for cli()."""
+        if self.app is not None and self.app.poll() is None:
+            self.app.terminate()
+            try:
+                self.app.wait(timeout=LIMIT)
+            except subprocess.TimeoutExpired:
+                self.app.kill()
+                self.app.wait()
+
+    def admit(self, password):
+        """Answers the "Password Entry" prompt that a guarded change brings."""
+        prompt = self.window("Password Entry")
+        field = wait_for("the password field",
+                         lambda: find(prompt, pyatspi.ROLE_PASSWORD_TEXT, "Password"))
+        set_text(field, password)
+        act(enabled_button(prompt, "OK"))
+        self.gone("Password Entry")
+
+    def message(self, text):
+        """The message box showing the text, or None."""
+        self.root.clearCache()
+        for label in find_all(self.root, pyatspi.ROLE_LABEL, showing=True):
+            if text in (label.name or ""):
+                window = label
+                while window is not None and window.getRole() not in (pyatspi.ROLE_DIALOG,
+                                                                      pyatspi.ROLE_ALERT):
+                    window = window.parent
+                return window
+        return None
+
+    def close_message(self, text, box=None):
+        """Closes the message box that shows the text, with its OK button."""
+        box = box or wait_for('the message "%s"' % text, lambda: self.message(text))
+        act(enabled_button(box, "OK"))
+        wait_for('the message "%s" to close' % text, lambda: self.message(text) is None)
+
     def stop(self):
         for p in reversed(self.processes):
             if p.poll() is None:
@@ -206,3 +265,110 @@ class Program:
             except subprocess.TimeoutExpired:
                 p.kill()
                 p.wait()
+
+
+# Typing and clicking: the X server's own input, as a person at the keyboard gives it.
+
+KEYSYMS = {"Home": 0xFF50, "End": 0xFF57, "Return": 0xFF0D, "Escape": 0xFF1B, "Tab": 0xFF09,
+           "BackSpace": 0xFF08, "Up": 0xFF52, "Down": 0xFF54}
+CONTROL_MASK = 1 << 2
+
+
+def key(name):
+    """Presses and releases one key, by its X name ("End") or as the character it types."""
+    keysym = KEYSYMS[name] if name in KEYSYMS else ord(name)
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+def type_text(text):
+    for ch in text:
+        key(ch)
+
+
+def control_key(name):
+    """The key with Control held, e.g. control_key("a") to select a field's whole text."""
+    pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_LOCKMODIFIERS)
+    try:
+        key(name)
+    finally:
+        pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_UNLOCKMODIFIERS)
+
+
+def click(node):
+    """A left click at the centre of the control."""
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b1c")
+
+
+def click_focus(node):
+    """Gives the control the keyboard focus with a click: without a window manager a window
+    ignores a request for the focus, but the keys go to the window under the pointer."""
+    click(node)
+    wait_for('the focus in "%s"' % node.name, lambda: has_state(node, pyatspi.STATE_FOCUSED))
+
+
+def enabled(node):
+    return has_state(node, pyatspi.STATE_ENABLED) or has_state(node, pyatspi.STATE_SENSITIVE)
+
+
+def announced_as(node):
+    """The names a screen reader gives the control: its own, its label's, and its label's
+    qualified by the group it is in. Qt names a combo box on Linux by its current item and
+    leaves the label to the labelled-by relation."""
+    names = {node.name}
+    labels = []
+    try:
+        for relation in node.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                labels += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    except GLib.GError:
+        pass
+    group = node.parent
+    while group is not None and group.getRole() != pyatspi.ROLE_PANEL:
+        group = group.parent
+    for label in labels:
+        names.add(label)
+        if group is not None and group.name:
+            names.add(group.name + " " + label)
+    return names
+
+
+def shown_control(window, role, name):
+    """The control of that role announced by that name, on the page shown and enabled."""
+    return wait_for('"%s" shown and enabled' % name,
+                    lambda: next((n for n in find_all(window, role, showing=True)
+                                  if enabled(n) and name in announced_as(n)), None))
+
+
+def enabled_button(window, name):
+    return wait_for('"%s" enabled' % name,
+                    lambda: (lambda b: b if b and enabled(b) else None)(
+                        find(window, pyatspi.ROLE_PUSH_BUTTON, name, showing=True)))
+
+
+def select_tab(window, name):
+    """Makes the tab current; while a sheet is busy its tabs take no clicks."""
+    tab = wait_for('the tab "%s" enabled' % name,
+                   lambda: (lambda t: t if t and enabled(t) else None)(
+                       find(window, pyatspi.ROLE_PAGE_TAB, name)))
+    if not (has_state(tab, pyatspi.STATE_SELECTED) or has_state(tab, pyatspi.STATE_FOCUSED)):
+        act(tab, "press", "Press", "click", "switch", "Switch")
+    # Qt marks the current tab of a tab bar as its focused one.
+    wait_for('the tab "%s" current' % name, lambda: has_state(tab, pyatspi.STATE_SELECTED)
+             or has_state(tab, pyatspi.STATE_FOCUSED))
+    return tab
+
+
+def choose(combo, item):
+    """Opens the combo box with a click and picks the item with the keyboard."""
+    click(combo)
+    popup = wait_for("the list of the combo box open",
+                     lambda: find(combo, pyatspi.ROLE_LIST, showing=True))
+    items = [n.name for n in find_all(popup, pyatspi.ROLE_LIST_ITEM)]
+    if item not in items:
+        raise E2EFailure('"%s" is not offered, only %s' % (item, items))
+    key("Home")
+    for _ in range(items.index(item)):
+        key("Down")
+    key("Return")
+    wait_for('"%s" chosen' % item, lambda: combo.name == item)
