@@ -8,7 +8,9 @@
 #include "gui/sheets/TablePage.h"
 #include "support/ScriptedPrompter.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -105,6 +107,55 @@ TEST_F(PageFixture, RepeatedLabelsAreQualifiedByTheirGroupAndRowsHideWithTheirLa
     page.setRowVisible(3, false);
     EXPECT_TRUE(page.control(3)->isHidden());
     EXPECT_TRUE(label->isHidden());
+}
+
+// Counts the password requests and refuses them all.
+struct RefusingPasswords : PasswordPrompt {
+    std::optional<std::string> requestPassword(WindowRef, std::string_view) override
+    {
+        ++asked;
+        return std::nullopt;
+    }
+    int asked = 0;
+};
+
+constexpr ControlRow kNameRow[] = {
+    {.id = 30, .kind = ControlKind::Edit, .caption = t::TypeLabel, .field = "ProcessName",
+     .right = right::Process0, .entry = EntryGrammar::Name, .entryLimit1 = 8},
+};
+
+// A screen reader replaces the whole text without an edit signal; the right and the entry
+// check must hold all the same.
+TEST(TablePageEdit, TextSetByTheAccessibilityInterfaceIsGuardedLikeTyping)
+{
+    test::EnsureQtApp();
+    test::ScriptedPrompter prompter;
+    CRV6200_Document doc;
+    RefusingPasswords passwords;
+    CAccessCheck access{doc, prompter, passwords};
+    CInputCheck input{prompter};
+    SheetContext context{doc, access, input, prompter};
+    doc.CProcess[2].SetProcessName("LINE1");
+    doc.ChangedSinceSaved[kProcessGroup] = 0;
+    TablePage page(context, 2, PageTable{kNameRow});
+    page.LoadFromParameters(doc.CConfig[2], doc.CProcess[2]);
+    auto* edit = qobject_cast<QLineEdit*>(page.control(30));
+    QAccessibleEditableTextInterface* text =
+        QAccessible::queryAccessibleInterface(edit)->editableTextInterface();
+    ASSERT_NE(text, nullptr);
+
+    doc.AccessLevel = 5;
+    text->replaceText(0, static_cast<int>(edit->text().size()), QStringLiteral("HACK"));
+    EXPECT_EQ(passwords.asked, 1);
+    EXPECT_EQ(edit->text(), "LINE1");
+    page.StoreToParameters(doc.CConfig[2], doc.CProcess[2]);
+    EXPECT_EQ(doc.CProcess[2].ProcessName, "LINE1");
+    EXPECT_EQ(doc.ChangedSinceSaved[kProcessGroup], 0u);
+
+    doc.AccessLevel = 0;
+    text->replaceText(0, static_cast<int>(edit->text().size()), QStringLiteral("PUMPSEVEN12"));
+    EXPECT_GE(prompter.boxCount(), 1u);
+    EXPECT_EQ(edit->text(), "PUMPSEVE"); // like a paste: cut back until it passes
 }
 
 } // namespace

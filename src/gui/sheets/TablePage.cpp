@@ -205,8 +205,26 @@ void TablePage::connectSelection(Slot& slot)
 void TablePage::connectEdit(Slot& slot)
 {
     Slot* s = &slot;
-    connect(static_cast<QLineEdit*>(slot.widget), &QLineEdit::textEdited, this,
+    // textChanged, not textEdited: a screen reader sets the whole text at once without an
+    // edit signal, and must meet the same right and entry checks as typing. The page's own
+    // writes go through reloadControls and rewriteText, which this handler ignores.
+    connect(static_cast<QLineEdit*>(slot.widget), &QLineEdit::textChanged, this,
             [this, s] { editChanged(*s); });
+}
+
+void TablePage::rewriteText(int id, const QString& text)
+{
+    Slot* s = slotOf(id);
+    if (!s || s->row->kind != ControlKind::Edit)
+        return;
+    auto* edit = static_cast<QLineEdit*>(s->widget);
+    if (edit->text() == text)
+        return;
+    const bool reloading = m_reloading;
+    m_reloading = true;
+    edit->setText(text);
+    m_reloading = reloading;
+    takeControls();
 }
 
 QWidget* TablePage::control(int id) const
@@ -290,6 +308,7 @@ void TablePage::takeControls()
 
 void TablePage::reloadControls()
 {
+    const bool reloading = m_reloading;
     m_reloading = true;
     for (Slot& s : m_slots) {
         switch (s.row->kind) {
@@ -321,7 +340,7 @@ void TablePage::reloadControls()
             break;
         }
     }
-    m_reloading = false;
+    m_reloading = reloading;
 }
 
 std::string TablePage::formatValue(const ControlRow& r, double value) const

@@ -40,6 +40,9 @@ public:
     // Data exchange: all controls into the page, or the page back into the controls.
     void takeControls();
     void reloadControls();
+    // The page's own rewrite of an edit (a tidied or coupled value), then taken: no right is
+    // asked and no entry check runs, as for a reload.
+    void rewriteText(int id, const QString& text);
 
 protected:
     // After a change of a selection control was granted and taken.

@@ -85,10 +85,8 @@ void ConfigAnalogOutputsPage::tidyTimeConstants()
         return;
     for (int k = 0; k < 3; ++k) {
         auto* edit = qobject_cast<QLineEdit*>(control(kFirstTimeConstant + k));
-        const QString tidy =
-            QString::fromStdString(FormatFixed(TextToDouble(edit->text().toStdString()), 1));
-        if (edit->text() != tidy)
-            edit->setText(tidy);
+        rewriteText(kFirstTimeConstant + k,
+                    QString::fromStdString(FormatFixed(TextToDouble(edit->text().toStdString()), 1)));
     }
     takeControls();
 }

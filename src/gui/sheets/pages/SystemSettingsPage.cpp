@@ -117,7 +117,7 @@ public:
     {
         TablePage::LoadFromParameters(config, process);
         const int measurements = ((process.ProcessFlags >> 3) & 0x3) + 1;
-        edit(NumberOfMeasurementsEdit)->setText(QString::fromStdString(FormatLong(measurements)));
+        rewriteText(NumberOfMeasurementsEdit, QString::fromStdString(FormatLong(measurements)));
         takeControls();
         for (int id : {NominalSpeedEdit, MachineFactorEdit, PulsesPerRotationEdit, MinMeasuringTimeEdit})
             m_loaded[indexOf(id)] = text(id);
@@ -232,8 +232,8 @@ private:
         const double value = TextToDouble(own->text().toStdString());
         const std::string coupled = FormatG5(value * (machine ? kPerMinute : kPerSecond));
         if (other->text().toStdString() != coupled && !(other->text().isEmpty() && own->text().isEmpty())) {
-            other->setText(QString::fromStdString(coupled));
-            takeControls();
+            rewriteText(machine ? PulsesPerRotationEdit : MachineFactorEdit,
+                        QString::fromStdString(coupled));
         }
     }
 
