@@ -354,6 +354,49 @@ TEST_F(ConfigPages, LimitModeAndLedNeedConfig0AndTheRestConfig1)
     EXPECT_EQ(editOf(*settings, 1003)->text().toStdString(), doc.CConfig[kModule].ConfigurationName);
 }
 
+// Without a right every change asks for a password; refused, the page is as it was, shown
+// and hidden controls included. A click that changes nothing asks for nothing.
+TEST_F(ConfigPages, ARefusedRightUndoesTheChangeAndItsRules)
+{
+    doc.AccessLevel = kNoPasswordLevel;
+    doc.CProcess[kModule].PasswordCode = {1, 2, 3, 4};
+    CConfig& c = doc.CConfig[kModule];
+    c.ModuleConstruction = 0x02;                 // converter fitted
+    c.SystemDefinitions[2] = 0xFF & ~0x06;       // Fault: "Supply 1" and "Supply 2" ticked
+    c.SystemDefinitions[3] = 0xFF & ~0x12;       // Dynamic ticked, Major: "3 of 3" shown
+    c.LimitControlMode = {1, 0, 0};
+
+    auto settings = open(cmd::ConfigSystemSettings);
+    checkOf(*settings, 1006)->click();
+    EXPECT_EQ(passwords.asked, 1);
+    EXPECT_TRUE(checkOf(*settings, 1006)->isChecked());
+    EXPECT_FALSE(settings->control(1007)->isHidden());
+
+    auto definitions = open(cmd::ConfigSystemDefinitions);
+    radioOf(*definitions, 1122)->click(); // "Major" again
+    EXPECT_EQ(passwords.asked, 1);
+    radioOf(*definitions, 1123)->click(); // "Max"
+    EXPECT_EQ(passwords.asked, 2);
+    EXPECT_TRUE(radioOf(*definitions, 1122)->isChecked());
+    EXPECT_FALSE(definitions->control(1125)->isHidden());
+    checkOf(*definitions, 1114)->click(); // "Supply 1 and 2" would clear the single supplies
+    EXPECT_EQ(passwords.asked, 3);
+    EXPECT_FALSE(checkOf(*definitions, 1114)->isChecked());
+    EXPECT_TRUE(checkOf(*definitions, 1112)->isChecked());
+    EXPECT_TRUE(checkOf(*definitions, 1113)->isChecked());
+
+    auto limits = open(cmd::ConfigLimitControl);
+    comboOf(*limits, 1312)->setCurrentIndex(2);
+    EXPECT_EQ(passwords.asked, 4);
+    EXPECT_EQ(comboOf(*limits, 1312)->currentIndex(), 1);
+    EXPECT_FALSE(limits->control(1304)->isHidden());
+    EXPECT_TRUE(limits->control(1303)->isHidden());
+
+    for (auto* page : {settings.get(), definitions.get(), limits.get()})
+        store(*page);
+    EXPECT_EQ(doc.ChangedSinceSaved[kConfigGroup], 0u);
+}
+
 TEST_F(ConfigPages, StoringASpeedMonitorWithTooFewPulsesMarksTheModule)
 {
     CProcess& p = doc.CProcess[kModule];
