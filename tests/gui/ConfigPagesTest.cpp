@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -78,6 +79,15 @@ QLineEdit* editOf(TablePage& page, int id) { return qobject_cast<QLineEdit*>(pag
 QRadioButton* radioOf(TablePage& page, int id)
 {
     return page.findChild<QRadioButton*>(QStringLiteral("ctl%1").arg(id));
+}
+
+// The caption beside a control: the label whose buddy it is.
+QLabel* labelOf(TablePage& page, int id)
+{
+    for (auto* label : page.findChildren<QLabel*>())
+        if (label->buddy() == page.control(id))
+            return label;
+    return nullptr;
 }
 
 using rv::test::retype;
@@ -214,6 +224,8 @@ TEST_F(ConfigPages, RulesOfThePages)
              EXPECT_TRUE(p.control(1315)->isHidden());
              EXPECT_FALSE(p.control(1314)->isHidden());
              EXPECT_FALSE(p.control(1324)->isEnabled());
+             ASSERT_NE(labelOf(p, 1324), nullptr);
+             EXPECT_FALSE(labelOf(p, 1324)->isEnabled()) << "a fixed control greys its caption";
          }},
         {"Not used disables limit 1's function, time and edge, which are still stored",
          cmd::ConfigLimitTimeControl, [](CConfig& c) { c.LimitModeBits = {}; }, // all used
@@ -270,6 +282,7 @@ TEST_F(ConfigPages, EditsRefuseWhileTyping)
         QLineEdit* e = editOf(*page, each.edit);
         retype(e, QString::fromLatin1(each.typed));
         EXPECT_EQ(e->text(), QString::fromLatin1(each.kept));
+        EXPECT_EQ(page->text(each.edit), e->text()) << "the page keeps what the field shows";
         if (each.message.empty()) {
             EXPECT_EQ(prompter.boxCount(), 0u);
         } else {
@@ -341,6 +354,49 @@ TEST_F(ConfigPages, LimitModeAndLedNeedConfig0AndTheRestConfig1)
     EXPECT_EQ(editOf(*settings, 1003)->text().toStdString(), doc.CConfig[kModule].ConfigurationName);
 }
 
+// Without a right every change asks for a password; refused, the page is as it was, shown
+// and hidden controls included. A click that changes nothing asks for nothing.
+TEST_F(ConfigPages, ARefusedRightUndoesTheChangeAndItsRules)
+{
+    doc.AccessLevel = kNoPasswordLevel;
+    doc.CProcess[kModule].PasswordCode = {1, 2, 3, 4};
+    CConfig& c = doc.CConfig[kModule];
+    c.ModuleConstruction = 0x02;                 // converter fitted
+    c.SystemDefinitions[2] = 0xFF & ~0x06;       // Fault: "Supply 1" and "Supply 2" ticked
+    c.SystemDefinitions[3] = 0xFF & ~0x12;       // Dynamic ticked, Major: "3 of 3" shown
+    c.LimitControlMode = {1, 0, 0};
+
+    auto settings = open(cmd::ConfigSystemSettings);
+    checkOf(*settings, 1006)->click();
+    EXPECT_EQ(passwords.asked, 1);
+    EXPECT_TRUE(checkOf(*settings, 1006)->isChecked());
+    EXPECT_FALSE(settings->control(1007)->isHidden());
+
+    auto definitions = open(cmd::ConfigSystemDefinitions);
+    radioOf(*definitions, 1122)->click(); // "Major" again
+    EXPECT_EQ(passwords.asked, 1);
+    radioOf(*definitions, 1123)->click(); // "Max"
+    EXPECT_EQ(passwords.asked, 2);
+    EXPECT_TRUE(radioOf(*definitions, 1122)->isChecked());
+    EXPECT_FALSE(definitions->control(1125)->isHidden());
+    checkOf(*definitions, 1114)->click(); // "Supply 1 and 2" would clear the single supplies
+    EXPECT_EQ(passwords.asked, 3);
+    EXPECT_FALSE(checkOf(*definitions, 1114)->isChecked());
+    EXPECT_TRUE(checkOf(*definitions, 1112)->isChecked());
+    EXPECT_TRUE(checkOf(*definitions, 1113)->isChecked());
+
+    auto limits = open(cmd::ConfigLimitControl);
+    comboOf(*limits, 1312)->setCurrentIndex(2);
+    EXPECT_EQ(passwords.asked, 4);
+    EXPECT_EQ(comboOf(*limits, 1312)->currentIndex(), 1);
+    EXPECT_FALSE(limits->control(1304)->isHidden());
+    EXPECT_TRUE(limits->control(1303)->isHidden());
+
+    for (auto* page : {settings.get(), definitions.get(), limits.get()})
+        store(*page);
+    EXPECT_EQ(doc.ChangedSinceSaved[kConfigGroup], 0u);
+}
+
 TEST_F(ConfigPages, StoringASpeedMonitorWithTooFewPulsesMarksTheModule)
 {
     CProcess& p = doc.CProcess[kModule];
@@ -377,6 +433,23 @@ TEST_F(ConfigPages, RelayListsStartWithTheirDefaultAndSwitchesReachTheirByte)
     comboOf(*switches, 1707)->setCurrentIndex(4);
     store(*switches);
     EXPECT_EQ(doc.CConfig[kModule].Switches[6], 4);
+}
+
+// The tallest page of each sheet, with every optional control shown, must leave room for the
+// tabs, the buttons and the title bar on a 1024 x 768 screen.
+TEST_F(ConfigPages, EveryPageFitsASmallScreen)
+{
+    CConfig& c = doc.CConfig[kModule];
+    c.ModuleConstruction = 0x06;                // converter and relay: both types shown
+    c.SystemDefinitions[3] = 0xFF & ~0x12;      // "3 of 3" shown
+    c.LimitControlMode = {1, 2, 1};
+    for (int command : kConfigCommands) {
+        SCOPED_TRACE(command);
+        auto page = open(command);
+        const QSize size = page->sizeHint();
+        EXPECT_LE(size.height(), 600);
+        EXPECT_LE(size.width(), 1000);
+    }
 }
 
 } // namespace

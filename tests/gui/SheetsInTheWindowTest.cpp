@@ -231,6 +231,50 @@ TEST_F(SheetsInTheWindow, AChangeOnEveryPageReachesTheRecordTheFileAndTheModule)
     EXPECT_TRUE(doc().CConfig[3] == written);
 }
 
+// OK on Limit Control runs the pulse rule and warns; Cancel and the other sheets do neither.
+TEST_F(SheetsInTheWindow, OkOnLimitControlMarksAndWarnsOfTooFewPulses)
+{
+    ASSERT_TRUE(started);
+    CRV6200_Document& doc = this->doc();
+    doc.AccessLevel = 0;
+    doc.CProcess[3].MachineFactor[0] = 1.0;
+    doc.CProcess[3].LimitUpper[1] = 10000.0; // as a speed monitor: at least 5 pulses
+    doc.CProcess[3].LimitPulses[1] = 4;
+    doc.CConfig[3].LimitControlMode[1] = 2;   // a comparator for now
+    doc.LimitRangeError = 0;
+
+    // Limit 2 of module 3 made a speed monitor, then OK or Cancel.
+    auto run = [&](int command, bool ok) {
+        DialogDriver driver;
+        driver.then([&](QDialog* dialog) {
+            auto* sheet = qobject_cast<CRV62PropertySheet*>(dialog);
+            ASSERT_NE(sheet, nullptr);
+            if (command == cmd::ConfigLimitControl) {
+                auto* page = qobject_cast<TablePage*>(sheet->page(3));
+                qobject_cast<QComboBox*>(page->control(1313))->setCurrentIndex(1);
+            }
+            (ok ? sheet->okButton() : sheet->cancelButton())->click();
+        });
+        frame->action(command)->trigger();
+        EXPECT_TRUE(driver.finished());
+    };
+
+    run(cmd::ConfigLimitControl, false);
+    EXPECT_EQ(doc.LimitRangeError, 0u);
+    EXPECT_EQ(h.prompter.boxCount(), 0u);
+
+    run(cmd::ConfigLimitControl, true);
+    EXPECT_EQ(doc.CConfig[3].LimitControlMode[1], 1);
+    EXPECT_EQ(doc.LimitRangeError, 1u << 3);
+    ASSERT_EQ(h.prompter.boxCount(), 1u);
+    EXPECT_EQ(h.prompter.boxes()[0].caption, "Consistency check Process Parameters");
+    EXPECT_NE(h.prompter.boxes()[0].text.find("(because of changed parameters) "),
+              std::string::npos);
+
+    run(cmd::ConfigSwitches, true);
+    EXPECT_EQ(h.prompter.boxCount(), 1u) << "only the sheets that feed the rule warn";
+}
+
 // The process name of module 3, admitted by the Customer password, to the file and the module.
 TEST_F(SheetsInTheWindow, AProcessNameReachesTheFileAndTheModule)
 {

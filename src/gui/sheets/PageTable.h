@@ -55,6 +55,8 @@ struct ControlRow {
 
 struct PageTable {
     std::span<const ControlRow> rows;
+    // Group boxes (by their string id) that begin a new column; none: one column of boxes.
+    std::span<const int> newColumnAt = {};
 };
 
 } // namespace rv::gui

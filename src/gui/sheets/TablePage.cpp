@@ -88,6 +88,25 @@ void TablePage::build()
 {
     auto* page = new QVBoxLayout(this);
     std::map<int, QFormLayout*> forms;
+    // A page with many boxes sets them side by side, so that the sheet fits a small screen.
+    QHBoxLayout* columns = nullptr;
+    std::vector<QVBoxLayout*> columnList;
+    auto placeBox = [&](QGroupBox* box, int group) {
+        const auto& breaks = m_table.newColumnAt;
+        if (breaks.empty()) {
+            page->addWidget(box);
+            return;
+        }
+        if (columnList.empty() || std::find(breaks.begin(), breaks.end(), group) != breaks.end()) {
+            if (!columns) {
+                columns = new QHBoxLayout;
+                page->addLayout(columns);
+            }
+            columnList.push_back(new QVBoxLayout);
+            columns->addLayout(columnList.back(), 1);
+        }
+        columnList.back()->addWidget(box);
+    };
     auto formOf = [&](int group) {
         if (auto it = forms.find(group); it != forms.end())
             return it->second;
@@ -98,7 +117,7 @@ void TablePage::build()
         } else {
             auto* box = new QGroupBox(uiText(group), this);
             form = new QFormLayout(box);
-            page->addWidget(box);
+            placeBox(box, group);
         }
         forms[group] = form;
         return form;
@@ -167,13 +186,18 @@ void TablePage::build()
             slot.label = label;
             form->addRow(label, slot.widget);
         }
-        if (r.disabled)
+        if (r.disabled) {
             slot.widget->setEnabled(false);
+            if (slot.label)
+                slot.label->setEnabled(false);
+        }
         if (isSelection(r.kind))
             connectSelection(slot);
         else if (r.kind == ControlKind::Edit)
             connectEdit(slot);
     }
+    for (QVBoxLayout* column : columnList)
+        column->addStretch(1);
     page->addStretch(1);
 }
 

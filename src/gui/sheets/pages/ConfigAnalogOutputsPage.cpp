@@ -44,7 +44,7 @@ constexpr ControlRow timeConstantRow(int k)
             .min = 0.0, .max = 9.9};
 }
 
-// Ticked means the output is not switched off on a deviation: the bit is clear.
+// Ticked (the output goes off on a deviation) while the bit is clear; the print-out agrees.
 constexpr ControlRow offRow(int k)
 {
     return {.id = 10038 + k, .kind = ControlKind::Check, .caption = c::OffDeviation,

@@ -84,7 +84,10 @@ constexpr ControlRow kLimitRows[] = {
 };
 #undef RV_LIMIT_ROWS
 
-constexpr PageTable kLimitTable{kLimitRows};
+// Limits 1 and 2 beside limits 3 and 4: four boxes in one column are too tall a sheet.
+constexpr int kLimitColumns[] = {limitGroup(2)};
+
+constexpr PageTable kLimitTable{.rows = kLimitRows, .newColumnAt = kLimitColumns};
 
 // ---- Limit Time Control ------------------------------------------------------------------
 
@@ -127,7 +130,7 @@ constexpr ControlRow kTimeRows[] = {RV_TIME_ROWS(0), RV_TIME_ROWS(1), RV_TIME_RO
                                     RV_TIME_ROWS(3)};
 #undef RV_TIME_ROWS
 
-constexpr PageTable kTimeTable{kTimeRows};
+constexpr PageTable kTimeTable{.rows = kTimeRows, .newColumnAt = kLimitColumns};
 
 } // namespace
 

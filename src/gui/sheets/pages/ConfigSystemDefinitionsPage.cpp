@@ -70,7 +70,10 @@ constexpr ControlRow kRows[] = {
     box(1121, p::Dynamic, p::TermMonitor2, 3, 3),
 };
 
-constexpr PageTable kTable{kRows};
+// The conditions, the fault conditions and the monitors, each in a column of its own.
+constexpr int kColumns[] = {c::FaultGroup, c::MonitorAndGroup};
+
+constexpr PageTable kTable{.rows = kRows, .newColumnAt = kColumns};
 
 } // namespace
 

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 
 namespace rv::gui::pages {
@@ -92,6 +93,15 @@ ConfigSystemSettingsPage::ConfigSystemSettingsPage(SheetContext& context, std::u
     if (auto* box = qobject_cast<QGroupBox*>(control(kInputCardType)->parentWidget()))
         if (auto* form = qobject_cast<QFormLayout*>(box->layout()))
             form->insertRow(0, inputCard);
+
+    // Sixteen addresses in one column make the sheet taller than many screens: two rows of
+    // eight, in the order of the tab key.
+    if (auto* box = qobject_cast<QGroupBox*>(control(addressRow(0).id)->parentWidget())) {
+        delete box->layout();
+        auto* grid = new QGridLayout(box);
+        for (int k = 0; k < 16; ++k)
+            grid->addWidget(control(addressRow(k).id), k / 8, k % 8);
+    }
 }
 
 bool ConfigSystemSettingsPage::OnSetActive()
