@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -116,6 +117,8 @@ TEST_F(ProcessPageFixture, AnUnusedLimitIsDisabledYetStillCheckedAndKeptAsLoaded
     EXPECT_FALSE(edit(LimitPulsesEdit(0))->isEnabled()) << "a comparator counts no pulses";
     EXPECT_TRUE(edit(LimitUpperEdit(3))->isEnabled());
     EXPECT_EQ(edit(LimitUpperEdit(1))->accessibleName(), "Limit 2 Upper");
+    for (QGroupBox* box : page.findChildren<QGroupBox*>())
+        EXPECT_EQ(box->isEnabled(), box->title() != "Limit 2") << box->title().toStdString();
 
     EXPECT_FALSE(page.OnKillActive());
     EXPECT_EQ(lastCaption(), "Input error  < Limit >");
@@ -199,6 +202,30 @@ void leave(QWidget* w)
     QApplication::sendEvent(w, &out);
 }
 
+TEST_F(ProcessPageFixture, LeavingOneValueRewritesEveryValueOfThePage)
+{
+    struct Case {
+        const char* page;
+        std::unique_ptr<CRV62PropertyPage> (*make)(SheetContext&, std::uint8_t);
+        int left;
+        int other;
+    };
+    const Case cases[] = {
+        {"Limit Values", MakeLimitValuesPage, LimitUpperEdit(0), LimitLowerEdit(3)},
+        {"Analog Output", MakeAnalogOutputPage, AnalogStartEdit(0), AnalogFinalEdit(2)},
+        {"Test", MakeTestValuesPage, TestLowerEdit(2), TestUpperEdit(0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        open(c.make);
+        retype(edit(c.left), "90");
+        retype(edit(c.other), "5"); // as if its own focus loss came while a box was showing
+        leave(edit(c.left));
+        EXPECT_EQ(edit(c.left)->text(), "90.000");
+        EXPECT_EQ(edit(c.other)->text(), "5.0000");
+    }
+}
+
 TEST_F(ProcessPageFixture, MachineFactorAndPulsesPerRotationFollowEachOther)
 {
     TablePage& page = open(MakeSystemSettingsPage);
@@ -220,6 +247,28 @@ TEST_F(ProcessPageFixture, MachineFactorAndPulsesPerRotationFollowEachOther)
     EXPECT_DOUBLE_EQ(process().MachineFactor[0], 0.5);
     EXPECT_DOUBLE_EQ(process().MachineFactor[2], 0.5) << "a global machine factor serves every input";
     EXPECT_EQ(process().ProcessFlags & 0x02, 0x02);
+}
+
+TEST_F(ProcessPageFixture, PassingThroughAnUntouchedMachineFactorChangesNothing)
+{
+    process().MachineFactor[0] = 1.234567;      // shown 1.2346: x 60 would show 74.076
+    process().PulsesPerRotation[0] = 74.07402;  // shown 74.074
+    process().MinMeasuringTime = 0.5;
+    config().ModuleConstruction |= 0x01;        // one machine factor per input: nothing copied
+    TablePage& page = open(MakeSystemSettingsPage);
+    leave(edit(MachineFactorEdit));
+    EXPECT_EQ(edit(PulsesPerRotationEdit)->text(), "74.074");
+    ASSERT_TRUE(page.OnKillActive()) << lastBox();
+    page.StoreToParameters(config(), process());
+    EXPECT_DOUBLE_EQ(process().PulsesPerRotation[0], 74.07402);
+    EXPECT_EQ(doc.ChangedSinceSaved[kProcessGroup], 0u);
+
+    // Once one of the two is typed, leaving either couples them again.
+    retype(edit(MachineFactorEdit), "3");
+    leave(edit(MachineFactorEdit));
+    retype(edit(MachineFactorEdit), "1.2346");
+    leave(edit(MachineFactorEdit));
+    EXPECT_EQ(edit(PulsesPerRotationEdit)->text(), "74.076");
 }
 
 TEST_F(ProcessPageFixture, NumberOfMeasurementsIsOneToFourStoredLessOne)
@@ -308,6 +357,10 @@ TEST_F(ProcessPageFixture, TheCustomerHoldsNoRightTheOemLacks)
     };
     EXPECT_EQ(box(0, 1)->accessibleName(), "OEM (User) H1 - Process 1");
     EXPECT_FALSE(box(2, 1)->isEnabled());
+    page.adjustSize();
+    const auto column = [&](int c) { return box(c, 0)->parentWidget()->geometry(); };
+    EXPECT_LT(column(0).right(), column(1).left()) << "the levels stand side by side";
+    EXPECT_LT(column(1).right(), column(2).left());
 
     box(0, 1)->click(); // OEM H1 off takes the Customer's H1 with it
     EXPECT_FALSE(box(1, 1)->isChecked());

@@ -55,6 +55,9 @@ struct ControlRow {
 
 struct PageTable {
     std::span<const ControlRow> rows;
+    // Leaving any G5 edit rewrites every G5 edit of the page, so that a text left unformatted
+    // while a box was showing is tidied with the rest.
+    bool rewriteAllG5 = false;
 };
 
 } // namespace rv::gui

@@ -469,7 +469,13 @@ void TablePage::editLeft(Slot& slot)
     if (r.format != ValueFormat::G5 && r.format != ValueFormat::Fixed)
         return;
     takeControls();
-    slot.text = formatValue(r, TextToDouble(slot.text));
+    if (m_table.rewriteAllG5 && r.format == ValueFormat::G5) {
+        for (Slot& s : m_slots)
+            if (s.row->kind == ControlKind::Edit && s.row->format == ValueFormat::G5)
+                s.text = formatValue(*s.row, TextToDouble(s.text));
+    } else {
+        slot.text = formatValue(r, TextToDouble(slot.text));
+    }
     reloadControls();
 }
 

@@ -11,6 +11,7 @@
 #include "gui/sheets/TablePage.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 
 #include <array>
 
@@ -89,7 +90,7 @@ constexpr std::array<ControlRow, 15> limitRows()
 }
 
 constexpr auto kLimitRows = limitRows();
-const PageTable kLimitTable{kLimitRows};
+const PageTable kLimitTable{.rows = kLimitRows, .rewriteAllG5 = true};
 
 class LimitValuesPage : public TablePage {
 public:
@@ -148,9 +149,15 @@ protected:
 private:
     void applyEnabling()
     {
+        const QList<QGroupBox*> boxes = findChildren<QGroupBox*>();
         for (int k = 0; k < 3; ++k) {
             const std::uint8_t mode = m_modes[k];
             const bool used = mode != 0;
+            // An unused limit greys out as a whole, its caption included.
+            const QString title = uiText(t::Limit1Group + k);
+            for (QGroupBox* box : boxes)
+                if (box->title() == title)
+                    box->setEnabled(used);
             setRowEnabled(LimitUpperEdit(k), used);
             setRowEnabled(LimitLowerEdit(k), used);
             setRowEnabled(10016 + k, used);
@@ -189,7 +196,7 @@ constexpr std::array<ControlRow, 12> analogRows()
 }
 
 constexpr auto kAnalogRows = analogRows();
-const PageTable kAnalogTable{kAnalogRows};
+const PageTable kAnalogTable{.rows = kAnalogRows, .rewriteAllG5 = true};
 
 class AnalogOutputPage : public TablePage {
 public:
@@ -255,7 +262,7 @@ constexpr std::array<ControlRow, 9> testRows()
 }
 
 constexpr auto kTestRows = testRows();
-const PageTable kTestTable{kTestRows};
+const PageTable kTestTable{.rows = kTestRows, .rewriteAllG5 = true};
 
 } // namespace
 

@@ -227,8 +227,14 @@ private:
             return;
         }
         const bool machine = watched == edit(MachineFactorEdit);
-        QLineEdit* own = edit(machine ? MachineFactorEdit : PulsesPerRotationEdit);
-        QLineEdit* other = edit(machine ? PulsesPerRotationEdit : MachineFactorEdit);
+        const int ownId = machine ? MachineFactorEdit : PulsesPerRotationEdit;
+        const int otherId = machine ? PulsesPerRotationEdit : MachineFactorEdit;
+        QLineEdit* own = edit(ownId);
+        QLineEdit* other = edit(otherId);
+        // Passing through an untouched pair keeps both stored values: recomputing one from the
+        // other's rounded text would change a value nobody typed.
+        if (own->text() == m_loaded[indexOf(ownId)] && other->text() == m_loaded[indexOf(otherId)])
+            return;
         const double value = TextToDouble(own->text().toStdString());
         const std::string coupled = FormatG5(value * (machine ? kPerMinute : kPerSecond));
         if (other->text().toStdString() != coupled && !(other->text().isEmpty() && own->text().isEmpty())) {
