@@ -148,7 +148,11 @@ void TablePage::build()
         if (r.kind != ControlKind::Radio)
             slot.widget->setObjectName(objectNameOf(r.id));
         slot.widget->setAccessibleName(name);
-        if (r.kind == ControlKind::UnitLabel && editRow && editGroup == r.group) {
+        if (r.kind == ControlKind::UnitLabel && r.caption != 0) {
+            auto* label = new QLabel(uiText(r.caption), this);
+            slot.label = label;
+            form->addRow(label, slot.widget);
+        } else if (r.kind == ControlKind::UnitLabel && editRow && editGroup == r.group) {
             editRow->addWidget(slot.widget);
             editRow = nullptr;
         } else if (r.kind == ControlKind::Check || r.kind == ControlKind::UnitLabel) {

@@ -68,9 +68,10 @@ constexpr std::array<ControlRow, 15> limitRows()
     std::size_t n = 0;
     for (int k = 0; k < 4; ++k) {
         const int group = t::Limit1Group + k;
+        rows[n++] = {.id = 10016 + k, .kind = ControlKind::UnitLabel, .caption = t::SetPointLabel,
+                     .group = group};
         rows[n++] = speedEdit(LimitUpperEdit(k), t::UpperLabel, group, "LimitUpper", k,
                               entry_text::UpperSetPoint);
-        rows[n++] = unitLabel(10016 + k, group);
         rows[n++] = speedEdit(LimitLowerEdit(k), t::LowerLabel, group, "LimitLower", k,
                               entry_text::LowerSetPoint);
         if (k < 3)
