@@ -348,6 +348,18 @@ TEST_F(ProcessPageFixture, TheNominalSpeedHintIsShownOncePerEditing)
     EXPECT_DOUBLE_EQ(process().LimitUpper[0], 850.0);
 }
 
+TEST_F(ProcessPageFixture, ARoundedNominalSpeedLeftAsLoadedGivesNoHint)
+{
+    process().NominalSpeed[0] = 1234.56; // shown 1234.6
+    process().MinMeasuringTime = 0.5;
+    TablePage& page = open(MakeSystemSettingsPage);
+    page.findChild<QAbstractButton*>("ctl2202")->click();
+    EXPECT_EQ(prompter.boxCount(), 0u) << lastBox();
+    retype(edit(NominalSpeedEdit), "2000");
+    EXPECT_EQ(lastCaption(), "Hint");
+    EXPECT_EQ(prompter.boxCount(), 1u);
+}
+
 TEST_F(ProcessPageFixture, TheCustomerHoldsNoRightTheOemLacks)
 {
     process().EnableMask = {255, 255, 143, 3, 0x5A, 0};

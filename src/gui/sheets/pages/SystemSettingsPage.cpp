@@ -108,8 +108,8 @@ public:
             control(id)->installEventFilter(watcher);
         // After the table's own handler has checked the entry.
         connect(edit(NominalSpeedEdit), &QLineEdit::textEdited, this, [this] {
-            m_hint.OnNominalSpeedEdited(TextToDouble(text(NominalSpeedEdit).toStdString()),
-                                        stored().NominalSpeed[0], selection(ParameterInputRadio) == 1);
+            m_hint.OnNominalSpeedEdited(enteredNominalSpeed(), stored().NominalSpeed[0],
+                                        selection(ParameterInputRadio) == 1);
         });
     }
 
@@ -183,7 +183,7 @@ protected:
             applyEnabling();
         } else if (r.id == ParameterInputRadio) {
             const bool percent = selection(ParameterInputRadio) == 1;
-            m_hint.OnEntryModeSwitched(TextToDouble(str(NominalSpeedEdit)), stored().NominalSpeed[0],
+            m_hint.OnEntryModeSwitched(enteredNominalSpeed(), stored().NominalSpeed[0],
                                        percent);
             m_reference = PercentageRules::ReferenceFactors(stored(), percent);
         }
@@ -207,6 +207,13 @@ private:
     double typedOr(int id, double storedValue) const
     {
         return text(id) == m_loaded[indexOf(id)] ? storedValue : TextToDouble(str(id));
+    }
+
+    // The shown text is rounded: as loaded it stands for the stored speed, so that a mode
+    // switch alone does not announce a change of the nominal speed that will not happen.
+    double enteredNominalSpeed() const
+    {
+        return typedOr(NominalSpeedEdit, stored().NominalSpeed[0]);
     }
 
     void applyEnabling()
