@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QApplication>
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace rv;
 using namespace rv::gui;
@@ -90,6 +93,27 @@ struct ProcessPageFixture : ::testing::Test {
 private:
     std::unique_ptr<CRV62PropertyPage> m_page;
 };
+
+TEST_F(ProcessPageFixture, EveryControlIsAnnouncedByANameOfItsOwn)
+{
+    using Make = std::unique_ptr<CRV62PropertyPage> (*)(SheetContext&, std::uint8_t);
+    for (Make make : {MakeSystemSettingsPage, MakeLimitValuesPage, MakeAnalogOutputPage,
+                      MakeTestValuesPage, MakeParameterEnablePage}) {
+        TablePage& page = open(make);
+        std::set<QString> names;
+        for (QWidget* w : page.findChildren<QWidget*>()) {
+            if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w)
+                && !qobject_cast<QComboBox*>(w))
+                continue;
+            if (qobject_cast<QComboBox*>(w->parentWidget()))
+                continue; // a combo box's own editor
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+            EXPECT_TRUE(names.insert(w->accessibleName()).second)
+                << w->accessibleName().toStdString();
+        }
+        EXPECT_GE(names.size(), 3u);
+    }
+}
 
 TEST_F(ProcessPageFixture, PercentSetPointsAreShownRelativeAndStoredAbsolute)
 {
