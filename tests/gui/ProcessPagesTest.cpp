@@ -340,6 +340,20 @@ TEST_F(ProcessPageFixture, ANewNominalSpeedInPercentKeepsEveryPercentage)
     EXPECT_DOUBLE_EQ(p.NominalSpeed[3], 2000.0);
 }
 
+TEST_F(ProcessPageFixture, ANominalSpeedOfZeroHadNoPercentagesToKeep)
+{
+    CProcess& p = process();
+    p.NominalSpeed[0] = 0.0; // a damaged file: "%" with nothing to take percentages of
+    p.MinMeasuringTime = 0.5;
+    usePercent();
+    TablePage& page = open(MakeSystemSettingsPage);
+    retype(edit(NominalSpeedEdit), "1500");
+    ASSERT_TRUE(page.OnKillActive()) << lastBox();
+    page.StoreToParameters(config(), p);
+    EXPECT_DOUBLE_EQ(p.LimitUpper[0], 1200.0);
+    EXPECT_DOUBLE_EQ(p.PercentFactor[0], 15.0);
+}
+
 TEST_F(ProcessPageFixture, TheNominalSpeedHintIsShownOncePerEditing)
 {
     process().NominalSpeed[0] = 1000.0;

@@ -121,7 +121,9 @@ public:
         takeControls();
         for (int id : {NominalSpeedEdit, MachineFactorEdit, PulsesPerRotationEdit, MinMeasuringTimeEdit})
             m_loaded[indexOf(id)] = text(id);
-        m_reference = {process.PercentFactor[0] != 0.0 ? process.PercentFactor[0] : 1.0, 1.0, 1.0, 1.0};
+        // Kept as stored, also 0: a nominal speed of 0 gave no percentages, and the store then
+        // leaves the absolute values alone instead of taking 1.0 as an old speed of 100.
+        m_reference = {process.PercentFactor[0], 1.0, 1.0, 1.0};
         applyEnabling();
     }
 
