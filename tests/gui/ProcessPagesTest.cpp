@@ -190,6 +190,8 @@ TEST_F(ProcessPageFixture, OutputRangesAreNamedByTheConfiguredOutputType)
     EXPECT_EQ(button(OutputRangeRadio(0) + 1)->text(), "2...10 V");
     EXPECT_EQ(button(OutputRangeRadio(1) + 1)->accessibleName(), "Analog Output 2 4...20 mA");
     EXPECT_EQ(button(OutputRangeRadio(2))->text(), "-");
+    EXPECT_EQ(button(OutputRangeRadio(2))->accessibleName(), "Analog Output 3 Output Range 1");
+    EXPECT_EQ(button(OutputRangeRadio(2) + 1)->accessibleName(), "Analog Output 3 Output Range 2");
     EXPECT_TRUE(button(OutputRangeRadio(1) + 1)->isChecked());
 
     button(OutputRangeRadio(2) + 1)->click();

@@ -236,8 +236,13 @@ private:
                     continue;
                 const QString caption = uiText((b == 0 ? t::OutputRangeFirst : t::OutputRangeSecond) + type);
                 button->setText(caption);
-                // Three outputs may offer the same range: say which output it belongs to.
-                button->setAccessibleName(group + QLatin1Char(' ') + caption);
+                // Three outputs may offer the same range: say which output it belongs to. An
+                // output without a type offers "-" twice: then say which of the two it is.
+                const bool twin = uiText(t::OutputRangeFirst + type) == uiText(t::OutputRangeSecond + type);
+                button->setAccessibleName(
+                    group + QLatin1Char(' ')
+                    + (twin ? uiText(t::OutputRangeLabel) + QLatin1Char(' ') + QString::number(b + 1)
+                            : caption));
             }
         }
     }
