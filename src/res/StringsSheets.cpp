@@ -201,6 +201,7 @@ static constexpr StringEntry kEntries[] = {
     {7856, "OEM (User)"},
     {7857, "Customer (End User)"},
     {7858, "MicroTerminal"},
+    {8300, "Set Point"},
 };
 
 const std::span<const StringEntry> strings::sheets(kEntries);

@@ -15,13 +15,17 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace rv;
 using namespace rv::gui;
@@ -90,6 +94,27 @@ private:
     std::unique_ptr<CRV62PropertyPage> m_page;
 };
 
+TEST_F(ProcessPageFixture, EveryControlIsAnnouncedByANameOfItsOwn)
+{
+    using Make = std::unique_ptr<CRV62PropertyPage> (*)(SheetContext&, std::uint8_t);
+    for (Make make : {MakeSystemSettingsPage, MakeLimitValuesPage, MakeAnalogOutputPage,
+                      MakeTestValuesPage, MakeParameterEnablePage}) {
+        TablePage& page = open(make);
+        std::set<QString> names;
+        for (QWidget* w : page.findChildren<QWidget*>()) {
+            if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w)
+                && !qobject_cast<QComboBox*>(w))
+                continue;
+            if (qobject_cast<QComboBox*>(w->parentWidget()))
+                continue; // a combo box's own editor
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+            EXPECT_TRUE(names.insert(w->accessibleName()).second)
+                << w->accessibleName().toStdString();
+        }
+        EXPECT_GE(names.size(), 3u);
+    }
+}
+
 TEST_F(ProcessPageFixture, PercentSetPointsAreShownRelativeAndStoredAbsolute)
 {
     usePercent();
@@ -116,6 +141,8 @@ TEST_F(ProcessPageFixture, AnUnusedLimitIsDisabledYetStillCheckedAndKeptAsLoaded
     EXPECT_FALSE(edit(LimitPulsesEdit(0))->isEnabled()) << "a comparator counts no pulses";
     EXPECT_TRUE(edit(LimitUpperEdit(3))->isEnabled());
     EXPECT_EQ(edit(LimitUpperEdit(1))->accessibleName(), "Limit 2 Upper");
+    for (QGroupBox* box : page.findChildren<QGroupBox*>())
+        EXPECT_EQ(box->isEnabled(), box->title() != "Limit 2") << box->title().toStdString();
 
     EXPECT_FALSE(page.OnKillActive());
     EXPECT_EQ(lastCaption(), "Input error  < Limit >");
@@ -163,6 +190,8 @@ TEST_F(ProcessPageFixture, OutputRangesAreNamedByTheConfiguredOutputType)
     EXPECT_EQ(button(OutputRangeRadio(0) + 1)->text(), "2...10 V");
     EXPECT_EQ(button(OutputRangeRadio(1) + 1)->accessibleName(), "Analog Output 2 4...20 mA");
     EXPECT_EQ(button(OutputRangeRadio(2))->text(), "-");
+    EXPECT_EQ(button(OutputRangeRadio(2))->accessibleName(), "Analog Output 3 Output Range 1");
+    EXPECT_EQ(button(OutputRangeRadio(2) + 1)->accessibleName(), "Analog Output 3 Output Range 2");
     EXPECT_TRUE(button(OutputRangeRadio(1) + 1)->isChecked());
 
     button(OutputRangeRadio(2) + 1)->click();
@@ -199,6 +228,30 @@ void leave(QWidget* w)
     QApplication::sendEvent(w, &out);
 }
 
+TEST_F(ProcessPageFixture, LeavingOneValueRewritesEveryValueOfThePage)
+{
+    struct Case {
+        const char* page;
+        std::unique_ptr<CRV62PropertyPage> (*make)(SheetContext&, std::uint8_t);
+        int left;
+        int other;
+    };
+    const Case cases[] = {
+        {"Limit Values", MakeLimitValuesPage, LimitUpperEdit(0), LimitLowerEdit(3)},
+        {"Analog Output", MakeAnalogOutputPage, AnalogStartEdit(0), AnalogFinalEdit(2)},
+        {"Test", MakeTestValuesPage, TestLowerEdit(2), TestUpperEdit(0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        open(c.make);
+        retype(edit(c.left), "90");
+        retype(edit(c.other), "5"); // as if its own focus loss came while a box was showing
+        leave(edit(c.left));
+        EXPECT_EQ(edit(c.left)->text(), "90.000");
+        EXPECT_EQ(edit(c.other)->text(), "5.0000");
+    }
+}
+
 TEST_F(ProcessPageFixture, MachineFactorAndPulsesPerRotationFollowEachOther)
 {
     TablePage& page = open(MakeSystemSettingsPage);
@@ -220,6 +273,28 @@ TEST_F(ProcessPageFixture, MachineFactorAndPulsesPerRotationFollowEachOther)
     EXPECT_DOUBLE_EQ(process().MachineFactor[0], 0.5);
     EXPECT_DOUBLE_EQ(process().MachineFactor[2], 0.5) << "a global machine factor serves every input";
     EXPECT_EQ(process().ProcessFlags & 0x02, 0x02);
+}
+
+TEST_F(ProcessPageFixture, PassingThroughAnUntouchedMachineFactorChangesNothing)
+{
+    process().MachineFactor[0] = 1.234567;      // shown 1.2346: x 60 would show 74.076
+    process().PulsesPerRotation[0] = 74.07402;  // shown 74.074
+    process().MinMeasuringTime = 0.5;
+    config().ModuleConstruction |= 0x01;        // one machine factor per input: nothing copied
+    TablePage& page = open(MakeSystemSettingsPage);
+    leave(edit(MachineFactorEdit));
+    EXPECT_EQ(edit(PulsesPerRotationEdit)->text(), "74.074");
+    ASSERT_TRUE(page.OnKillActive()) << lastBox();
+    page.StoreToParameters(config(), process());
+    EXPECT_DOUBLE_EQ(process().PulsesPerRotation[0], 74.07402);
+    EXPECT_EQ(doc.ChangedSinceSaved[kProcessGroup], 0u);
+
+    // Once one of the two is typed, leaving either couples them again.
+    retype(edit(MachineFactorEdit), "3");
+    leave(edit(MachineFactorEdit));
+    retype(edit(MachineFactorEdit), "1.2346");
+    leave(edit(MachineFactorEdit));
+    EXPECT_EQ(edit(PulsesPerRotationEdit)->text(), "74.076");
 }
 
 TEST_F(ProcessPageFixture, NumberOfMeasurementsIsOneToFourStoredLessOne)
@@ -267,6 +342,20 @@ TEST_F(ProcessPageFixture, ANewNominalSpeedInPercentKeepsEveryPercentage)
     EXPECT_DOUBLE_EQ(p.NominalSpeed[3], 2000.0);
 }
 
+TEST_F(ProcessPageFixture, ANominalSpeedOfZeroHadNoPercentagesToKeep)
+{
+    CProcess& p = process();
+    p.NominalSpeed[0] = 0.0; // a damaged file: "%" with nothing to take percentages of
+    p.MinMeasuringTime = 0.5;
+    usePercent();
+    TablePage& page = open(MakeSystemSettingsPage);
+    retype(edit(NominalSpeedEdit), "1500");
+    ASSERT_TRUE(page.OnKillActive()) << lastBox();
+    page.StoreToParameters(config(), p);
+    EXPECT_DOUBLE_EQ(p.LimitUpper[0], 1200.0);
+    EXPECT_DOUBLE_EQ(p.PercentFactor[0], 15.0);
+}
+
 TEST_F(ProcessPageFixture, TheNominalSpeedHintIsShownOncePerEditing)
 {
     process().NominalSpeed[0] = 1000.0;
@@ -299,6 +388,18 @@ TEST_F(ProcessPageFixture, TheNominalSpeedHintIsShownOncePerEditing)
     EXPECT_DOUBLE_EQ(process().LimitUpper[0], 850.0);
 }
 
+TEST_F(ProcessPageFixture, ARoundedNominalSpeedLeftAsLoadedGivesNoHint)
+{
+    process().NominalSpeed[0] = 1234.56; // shown 1234.6
+    process().MinMeasuringTime = 0.5;
+    TablePage& page = open(MakeSystemSettingsPage);
+    page.findChild<QAbstractButton*>("ctl2202")->click();
+    EXPECT_EQ(prompter.boxCount(), 0u) << lastBox();
+    retype(edit(NominalSpeedEdit), "2000");
+    EXPECT_EQ(lastCaption(), "Hint");
+    EXPECT_EQ(prompter.boxCount(), 1u);
+}
+
 TEST_F(ProcessPageFixture, TheCustomerHoldsNoRightTheOemLacks)
 {
     process().EnableMask = {255, 255, 143, 3, 0x5A, 0};
@@ -308,6 +409,10 @@ TEST_F(ProcessPageFixture, TheCustomerHoldsNoRightTheOemLacks)
     };
     EXPECT_EQ(box(0, 1)->accessibleName(), "OEM (User) H1 - Process 1");
     EXPECT_FALSE(box(2, 1)->isEnabled());
+    page.adjustSize();
+    const auto column = [&](int c) { return box(c, 0)->parentWidget()->geometry(); };
+    EXPECT_LT(column(0).right(), column(1).left()) << "the levels stand side by side";
+    EXPECT_LT(column(1).right(), column(2).left());
 
     box(0, 1)->click(); // OEM H1 off takes the Customer's H1 with it
     EXPECT_FALSE(box(1, 1)->isChecked());

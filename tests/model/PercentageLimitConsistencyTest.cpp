@@ -169,6 +169,14 @@ TEST_F(LimitPageTest, PercentModeScalesTheBoundsAndThePulses)
     ASSERT_TRUE(validate());
     EXPECT_EQ(prompter.boxes().at(0).text,
               "The value entered must lie in the range \n1.0000E-13 ... 25500.!");
+
+    // A nominal speed of 0 leaves no percentages: the absolute bounds hold, as on the page.
+    process.NominalSpeed[0] = 0.0;
+    process.RecomputePercentFactors();
+    prompter.clear();
+    limits[0] = {"1000", "900", "1"};
+    EXPECT_FALSE(validate());
+    EXPECT_EQ(prompter.boxCount(), 0u);
 }
 
 TEST(LimitConsistency, ReportsOnlyWhileABitIsSet)

@@ -49,7 +49,9 @@ LimitConsistency::ValidateLimitPage(CInputCheck& check, CRV6200_Document& docume
     using namespace entry_text;
     const CConfig& config = document.CConfig.at(module);
     const CProcess& process = document.CProcess.at(module);
-    const double pf = process.PercentFactor[0];
+    // A nominal speed of 0 in "%" mode (a damaged file or module) gives no percentages: the
+    // page then shows the absolute values, and its bounds must be those of the values shown.
+    const double pf = process.PercentFactor[0] != 0.0 ? process.PercentFactor[0] : 1.0;
     const double mf = process.MachineFactor[0];
 
     for (int k = 0; k < 4; ++k) {

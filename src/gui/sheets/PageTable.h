@@ -14,7 +14,8 @@ enum class ControlKind {
     Check,      // value = 0 or 1
     Radio,      // value = index of the checked button; button k has control id id + k
     Edit,       // text, checked while typing, on losing the focus and when the page is left
-    UnitLabel,  // "%" or the speed unit of the module (process pages)
+    UnitLabel,  // "%" or the speed unit of the module (process pages); with a caption it
+                // gets a row of its own, else it sits beside the edit before it
 };
 
 enum class EntryGrammar { None, Float, Decimal, Digits, Name };
@@ -57,6 +58,9 @@ struct PageTable {
     std::span<const ControlRow> rows;
     // Group boxes (by their string id) that begin a new column; none: one column of boxes.
     std::span<const int> newColumnAt = {};
+    // Leaving any G5 edit rewrites every G5 edit of the page, so that a text left unformatted
+    // while a box was showing is tidied with the rest.
+    bool rewriteAllG5 = false;
 };
 
 } // namespace rv::gui

@@ -104,6 +104,9 @@ enum : int {
     ProcessNameLabel = 7831,
 };
 
+// The caption over a limit's set points and their unit.
+enum : int { SetPointLabel = 8300 };
+
 // Output range captions: first radio OutputRangeFirst + type, second OutputRangeSecond + type.
 enum : int { OutputRangeFirst = 8200, OutputRangeSecond = 8204 };
 

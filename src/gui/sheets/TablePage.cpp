@@ -167,7 +167,11 @@ void TablePage::build()
         if (r.kind != ControlKind::Radio)
             slot.widget->setObjectName(objectNameOf(r.id));
         slot.widget->setAccessibleName(name);
-        if (r.kind == ControlKind::UnitLabel && editRow && editGroup == r.group) {
+        if (r.kind == ControlKind::UnitLabel && r.caption != 0) {
+            auto* label = new QLabel(uiText(r.caption), this);
+            slot.label = label;
+            form->addRow(label, slot.widget);
+        } else if (r.kind == ControlKind::UnitLabel && editRow && editGroup == r.group) {
             editRow->addWidget(slot.widget);
             editRow = nullptr;
         } else if (r.kind == ControlKind::Check || r.kind == ControlKind::UnitLabel) {
@@ -512,7 +516,13 @@ void TablePage::editLeft(Slot& slot)
     if (r.format != ValueFormat::G5 && r.format != ValueFormat::Fixed)
         return;
     takeControls();
-    slot.text = formatValue(r, TextToDouble(slot.text));
+    if (m_table.rewriteAllG5 && r.format == ValueFormat::G5) {
+        for (Slot& s : m_slots)
+            if (s.row->kind == ControlKind::Edit && s.row->format == ValueFormat::G5)
+                s.text = formatValue(*s.row, TextToDouble(s.text));
+    } else {
+        slot.text = formatValue(r, TextToDouble(slot.text));
+    }
     reloadControls();
 }
 

@@ -4,7 +4,9 @@
 #include "gui/sheets/SheetStrings.h"
 #include "gui/sheets/TablePage.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QGroupBox>
 
 #include <array>
 
@@ -48,6 +50,14 @@ public:
     ParameterEnablePage(SheetContext& context, std::uint8_t module)
         : TablePage(context, module, kTable)
     {
+        // The three levels side by side, so that a right reads across from OEM to Customer.
+        auto* page = qobject_cast<QBoxLayout*>(layout());
+        auto* columns = new QHBoxLayout;
+        for (QGroupBox* box : findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+            page->removeWidget(box);
+            columns->addWidget(box);
+        }
+        page->insertLayout(0, columns);
     }
 
     void LoadFromParameters(const CConfig& config, const CProcess& process) override

@@ -11,6 +11,7 @@
 #include "gui/sheets/TablePage.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 
 #include <array>
 
@@ -67,9 +68,10 @@ constexpr std::array<ControlRow, 15> limitRows()
     std::size_t n = 0;
     for (int k = 0; k < 4; ++k) {
         const int group = t::Limit1Group + k;
+        rows[n++] = {.id = 10016 + k, .kind = ControlKind::UnitLabel, .caption = t::SetPointLabel,
+                     .group = group};
         rows[n++] = speedEdit(LimitUpperEdit(k), t::UpperLabel, group, "LimitUpper", k,
                               entry_text::UpperSetPoint);
-        rows[n++] = unitLabel(10016 + k, group);
         rows[n++] = speedEdit(LimitLowerEdit(k), t::LowerLabel, group, "LimitLower", k,
                               entry_text::LowerSetPoint);
         if (k < 3)
@@ -89,7 +91,7 @@ constexpr std::array<ControlRow, 15> limitRows()
 }
 
 constexpr auto kLimitRows = limitRows();
-const PageTable kLimitTable{kLimitRows};
+const PageTable kLimitTable{.rows = kLimitRows, .rewriteAllG5 = true};
 
 class LimitValuesPage : public TablePage {
 public:
@@ -148,9 +150,15 @@ protected:
 private:
     void applyEnabling()
     {
+        const QList<QGroupBox*> boxes = findChildren<QGroupBox*>();
         for (int k = 0; k < 3; ++k) {
             const std::uint8_t mode = m_modes[k];
             const bool used = mode != 0;
+            // An unused limit greys out as a whole, its caption included.
+            const QString title = uiText(t::Limit1Group + k);
+            for (QGroupBox* box : boxes)
+                if (box->title() == title)
+                    box->setEnabled(used);
             setRowEnabled(LimitUpperEdit(k), used);
             setRowEnabled(LimitLowerEdit(k), used);
             setRowEnabled(10016 + k, used);
@@ -189,7 +197,7 @@ constexpr std::array<ControlRow, 12> analogRows()
 }
 
 constexpr auto kAnalogRows = analogRows();
-const PageTable kAnalogTable{kAnalogRows};
+const PageTable kAnalogTable{.rows = kAnalogRows, .rewriteAllG5 = true};
 
 class AnalogOutputPage : public TablePage {
 public:
@@ -228,8 +236,13 @@ private:
                     continue;
                 const QString caption = uiText((b == 0 ? t::OutputRangeFirst : t::OutputRangeSecond) + type);
                 button->setText(caption);
-                // Three outputs may offer the same range: say which output it belongs to.
-                button->setAccessibleName(group + QLatin1Char(' ') + caption);
+                // Three outputs may offer the same range: say which output it belongs to. An
+                // output without a type offers "-" twice: then say which of the two it is.
+                const bool twin = uiText(t::OutputRangeFirst + type) == uiText(t::OutputRangeSecond + type);
+                button->setAccessibleName(
+                    group + QLatin1Char(' ')
+                    + (twin ? uiText(t::OutputRangeLabel) + QLatin1Char(' ') + QString::number(b + 1)
+                            : caption));
             }
         }
     }
@@ -255,7 +268,7 @@ constexpr std::array<ControlRow, 9> testRows()
 }
 
 constexpr auto kTestRows = testRows();
-const PageTable kTestTable{kTestRows};
+const PageTable kTestTable{.rows = kTestRows, .rewriteAllG5 = true};
 
 } // namespace
 

@@ -108,8 +108,8 @@ public:
             control(id)->installEventFilter(watcher);
         // After the table's own handler has checked the entry.
         connect(edit(NominalSpeedEdit), &QLineEdit::textEdited, this, [this] {
-            m_hint.OnNominalSpeedEdited(TextToDouble(text(NominalSpeedEdit).toStdString()),
-                                        stored().NominalSpeed[0], selection(ParameterInputRadio) == 1);
+            m_hint.OnNominalSpeedEdited(enteredNominalSpeed(), stored().NominalSpeed[0],
+                                        selection(ParameterInputRadio) == 1);
         });
     }
 
@@ -121,7 +121,9 @@ public:
         takeControls();
         for (int id : {NominalSpeedEdit, MachineFactorEdit, PulsesPerRotationEdit, MinMeasuringTimeEdit})
             m_loaded[indexOf(id)] = text(id);
-        m_reference = {process.PercentFactor[0] != 0.0 ? process.PercentFactor[0] : 1.0, 1.0, 1.0, 1.0};
+        // Kept as stored, also 0: a nominal speed of 0 gave no percentages, and the store then
+        // leaves the absolute values alone instead of taking 1.0 as an old speed of 100.
+        m_reference = {process.PercentFactor[0], 1.0, 1.0, 1.0};
         applyEnabling();
     }
 
@@ -183,7 +185,7 @@ protected:
             applyEnabling();
         } else if (r.id == ParameterInputRadio) {
             const bool percent = selection(ParameterInputRadio) == 1;
-            m_hint.OnEntryModeSwitched(TextToDouble(str(NominalSpeedEdit)), stored().NominalSpeed[0],
+            m_hint.OnEntryModeSwitched(enteredNominalSpeed(), stored().NominalSpeed[0],
                                        percent);
             m_reference = PercentageRules::ReferenceFactors(stored(), percent);
         }
@@ -209,6 +211,13 @@ private:
         return text(id) == m_loaded[indexOf(id)] ? storedValue : TextToDouble(str(id));
     }
 
+    // The shown text is rounded: as loaded it stands for the stored speed, so that a mode
+    // switch alone does not announce a change of the nominal speed that will not happen.
+    double enteredNominalSpeed() const
+    {
+        return typedOr(NominalSpeedEdit, stored().NominalSpeed[0]);
+    }
+
     void applyEnabling()
     {
         const bool pulses = selection(EntryModeRadio) == 1;
@@ -227,8 +236,14 @@ private:
             return;
         }
         const bool machine = watched == edit(MachineFactorEdit);
-        QLineEdit* own = edit(machine ? MachineFactorEdit : PulsesPerRotationEdit);
-        QLineEdit* other = edit(machine ? PulsesPerRotationEdit : MachineFactorEdit);
+        const int ownId = machine ? MachineFactorEdit : PulsesPerRotationEdit;
+        const int otherId = machine ? PulsesPerRotationEdit : MachineFactorEdit;
+        QLineEdit* own = edit(ownId);
+        QLineEdit* other = edit(otherId);
+        // Passing through an untouched pair keeps both stored values: recomputing one from the
+        // other's rounded text would change a value nobody typed.
+        if (own->text() == m_loaded[indexOf(ownId)] && other->text() == m_loaded[indexOf(otherId)])
+            return;
         const double value = TextToDouble(own->text().toStdString());
         const std::string coupled = FormatG5(value * (machine ? kPerMinute : kPerSecond));
         if (other->text().toStdString() != coupled && !(other->text().isEmpty() && own->text().isEmpty())) {
