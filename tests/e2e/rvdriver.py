@@ -6,6 +6,7 @@ expects to see, polled until a generous limit; nothing waits for a fixed time.
 import json
 import os
 import subprocess
+import sys
 import time
 
 import pyatspi
@@ -20,6 +21,19 @@ pyatspi.setTimeout(REPLY_MS, -1)
 
 class E2EFailure(Exception):
     pass
+
+
+def run_scenario(program, steps):
+    """Runs steps(program): a failure is reported and gives exit status 1, and whatever
+    happens the program and the simulator end."""
+    try:
+        steps(program)
+        return 0
+    except E2EFailure as failure:
+        print("e2e: " + str(failure), file=sys.stderr)
+        return 1
+    finally:
+        program.stop()
 
 
 def wait_for(what, probe, limit=LIMIT):

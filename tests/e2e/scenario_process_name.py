@@ -11,9 +11,9 @@ import sys
 
 import pyatspi
 
-from rvdriver import E2EFailure, Program, act, click_focus, control_key, enabled, \
-    enabled_button, find, fire, has_state, key, select_tab, shown_control, text_of, \
-    type_text, wait_for
+from rvdriver import (
+    E2EFailure, Program, click_focus, control_key, enabled, enabled_button, find, fire,
+    has_state, key, run_scenario, select_tab, shown_control, text_of, type_text, wait_for)
 
 TITLE = "Process Parameter  < System Settings >"
 CONFIRM_WRITE = "Confirmation  < Write Parameters >"
@@ -63,43 +63,39 @@ def write_parameters(program):
     wait_for("the write over", lambda: enabled(write))
 
 
+def steps(program):
+    configuration = os.path.join(program.work, "two-modules.rvc")
+    program.cli("read", "-o", configuration)
+    before = process_names(program, configuration)
+    module0 = program.dump(configuration)["Modules"]["0"]
+    if before["3"] == NAME:
+        raise E2EFailure("module 3 is called %s before the change" % NAME)
+    program.start(configuration)
+
+    type_process_name(program)
+    box = program.message(INCONSISTENT)
+    if box is not None:
+        program.close_message(INCONSISTENT, box)
+    program.save(configuration)
+    saved = process_names(program, configuration)
+    if saved != {"0": before["0"], "3": NAME}:
+        raise E2EFailure("the file holds the process names %s" % saved)
+    if program.dump(configuration)["Modules"]["0"] != module0:
+        raise E2EFailure("module 0 changed in the file")
+    print("e2e: the file holds %s for module 3 only" % NAME)
+
+    write_parameters(program)
+    program.end_program()
+    back = os.path.join(program.work, "read-back.rvc")
+    program.cli("read", "-m", "0,3", "--process", "-o", back)
+    held = process_names(program, back)
+    if held != {"0": before["0"], "3": NAME}:
+        raise E2EFailure("the modules hold the process names %s" % held)
+    print("e2e: module 3 holds %s after the write" % NAME)
+
+
 def main():
-    program = Program("0@0.22,3@0.22")
-    try:
-        configuration = os.path.join(program.work, "two-modules.rvc")
-        program.cli("read", "-o", configuration)
-        before = process_names(program, configuration)
-        module0 = program.dump(configuration)["Modules"]["0"]
-        if before["3"] == NAME:
-            raise E2EFailure("module 3 is called %s before the change" % NAME)
-        program.start(configuration)
-
-        type_process_name(program)
-        box = program.message(INCONSISTENT)
-        if box is not None:
-            program.close_message(INCONSISTENT, box)
-        program.save(configuration)
-        saved = process_names(program, configuration)
-        if saved != {"0": before["0"], "3": NAME}:
-            raise E2EFailure("the file holds the process names %s" % saved)
-        if program.dump(configuration)["Modules"]["0"] != module0:
-            raise E2EFailure("module 0 changed in the file")
-        print("e2e: the file holds %s for module 3 only" % NAME)
-
-        write_parameters(program)
-        program.end_program()
-        back = os.path.join(program.work, "read-back.rvc")
-        program.cli("read", "-m", "0,3", "--process", "-o", back)
-        held = process_names(program, back)
-        if held != {"0": before["0"], "3": NAME}:
-            raise E2EFailure("the modules hold the process names %s" % held)
-        print("e2e: module 3 holds %s after the write" % NAME)
-        return 0
-    except E2EFailure as failure:
-        print("e2e: " + str(failure), file=sys.stderr)
-        return 1
-    finally:
-        program.stop()
+    return run_scenario(Program("0@0.22,3@0.22"), steps)
 
 
 if __name__ == "__main__":

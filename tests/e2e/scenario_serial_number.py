@@ -7,8 +7,8 @@ import sys
 
 import pyatspi
 
-from rvdriver import E2EFailure, Program, act, fire, find, has_state, set_text, text_of, \
-    wait_for
+from rvdriver import (
+    E2EFailure, Program, act, find, fire, has_state, run_scenario, set_text, text_of, wait_for)
 
 TITLE = "Service  < Serial Number >"
 FIELDS = ("RVMB7710 Serial Number", "RVA7730 Serial Number")
@@ -32,33 +32,29 @@ def read_numbers(program):
     return dialog, fields
 
 
+def steps(program):
+    configuration = program.work + "/one-module.rvc"
+    program.cli("read", "-o", configuration)
+    program.start(configuration)
+
+    dialog, fields = read_numbers(program)
+    print("e2e: the module's numbers: %s, %s" % tuple(text_of(f) for f in fields))
+    if [text_of(f).strip() for f in fields] != ["9608101", "9608201"]:
+        raise E2EFailure("the module's own numbers were not shown")
+    set_text(fields[0], "4711")
+    set_text(fields[1], "815")
+    program.press_until_gone(enabled_button(dialog, "Write Serial Numbers"), TITLE)
+
+    dialog, fields = read_numbers(program)
+    numbers = [text_of(f).strip() for f in fields]
+    program.press_until_gone(find(dialog, pyatspi.ROLE_PUSH_BUTTON, "Cancel"), TITLE)
+    if numbers != ["4711", "815"]:
+        raise E2EFailure("the module holds %s after the write" % numbers)
+    print("e2e: the module holds 4711 and 815")
+
+
 def main():
-    program = Program("0@0.22", settings=UNLOCK)
-    try:
-        configuration = program.work + "/one-module.rvc"
-        program.cli("read", "-o", configuration)
-        program.start(configuration)
-
-        dialog, fields = read_numbers(program)
-        print("e2e: the module's numbers: %s, %s" % tuple(text_of(f) for f in fields))
-        if [text_of(f).strip() for f in fields] != ["9608101", "9608201"]:
-            raise E2EFailure("the module's own numbers were not shown")
-        set_text(fields[0], "4711")
-        set_text(fields[1], "815")
-        program.press_until_gone(enabled_button(dialog, "Write Serial Numbers"), TITLE)
-
-        dialog, fields = read_numbers(program)
-        numbers = [text_of(f).strip() for f in fields]
-        program.press_until_gone(find(dialog, pyatspi.ROLE_PUSH_BUTTON, "Cancel"), TITLE)
-        if numbers != ["4711", "815"]:
-            raise E2EFailure("the module holds %s after the write" % numbers)
-        print("e2e: the module holds 4711 and 815")
-        return 0
-    except E2EFailure as failure:
-        print("e2e: " + str(failure), file=sys.stderr)
-        return 1
-    finally:
-        program.stop()
+    return run_scenario(Program("0@0.22", settings=UNLOCK), steps)
 
 
 if __name__ == "__main__":

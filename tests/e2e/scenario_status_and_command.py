@@ -10,27 +10,11 @@ import sys
 
 import pyatspi
 
-from rvdriver import E2EFailure, Program, act, fire, find, find_all, has_state, set_text, \
-    text_of, wait_for
+from rvdriver import (
+    E2EFailure, Program, act, enabled, find, find_all, fire, has_state, run_scenario,
+    select_tab, set_text, text_of, wait_for)
 
 OEM_PASSWORD = "Q-GS7-"  # the standard OEM code
-
-
-def tab(window, name):
-    # While a page reads its module the sheet is disabled and takes no clicks.
-    page = wait_for('the tab "%s" enabled' % name,
-                    lambda: (lambda t: t if t and enabled(t) else None)(
-                        find(window, pyatspi.ROLE_PAGE_TAB, name)))
-    if not (has_state(page, pyatspi.STATE_SELECTED) or has_state(page, pyatspi.STATE_FOCUSED)):
-        act(page, "press", "Press", "click", "switch", "Switch")
-    # Qt marks the current tab of a tab bar as its focused one.
-    wait_for('the tab "%s" current' % name, lambda: has_state(page, pyatspi.STATE_SELECTED)
-             or has_state(page, pyatspi.STATE_FOCUSED))
-    return page
-
-
-def enabled(node):
-    return has_state(node, pyatspi.STATE_ENABLED) or has_state(node, pyatspi.STATE_SENSITIVE)
 
 
 def shown_control(window, role, name):
@@ -48,7 +32,7 @@ def status_sheet(program):
                       find(sheet, pyatspi.ROLE_PUSH_BUTTON, "OK")))
     first = shown_control(sheet, pyatspi.ROLE_TEXT, field)
     wait_for("the first module's status", lambda: text_of(first) != "")
-    tab(sheet, "Module 3")
+    select_tab(sheet, "Module 3")
     second = shown_control(sheet, pyatspi.ROLE_TEXT, field)
     wait_for("the second module's status", lambda: text_of(second) != "")
     update = wait_for('"Update" enabled', lambda: (lambda b: b if b and enabled(b) else None)(
@@ -60,7 +44,7 @@ def status_sheet(program):
 def command_sheet(program, tick):
     fire(program.menu_item("Command..."))
     sheet = program.window("RV6200  < Commands >")
-    tab(sheet, "Module 3")
+    select_tab(sheet, "Module 3")
     lamp = shown_control(sheet, pyatspi.ROLE_CHECK_BOX, "LampTest")
     if not tick:
         return sheet, lamp
@@ -86,31 +70,27 @@ def close_with(program, sheet, title, button):
     program.press_until_gone(find(sheet, pyatspi.ROLE_PUSH_BUTTON, button), title)
 
 
+def steps(program):
+    configuration = os.path.join(program.work, "two-modules.rvc")
+    program.cli("read", "-o", configuration)
+    program.start(configuration)
+
+    status_sheet(program)
+
+    sheet, _ = command_sheet(program, tick=True)
+    close_with(program, sheet, "RV6200  < Commands >", "Cancel")
+
+    # Read back: the module holds what was executed.
+    sheet, lamp = command_sheet(program, tick=False)
+    held = has_state(lamp, pyatspi.STATE_CHECKED)
+    close_with(program, sheet, "RV6200  < Commands >", "Cancel")
+    if not held:
+        raise E2EFailure("module 3 does not hold LampTest")
+    print("e2e: module 3 holds command byte bit 2")
+
+
 def main():
-    program = Program("0@0.22,3@0.18")
-    try:
-        configuration = os.path.join(program.work, "two-modules.rvc")
-        program.cli("read", "-o", configuration)
-        program.start(configuration)
-
-        status_sheet(program)
-
-        sheet, _ = command_sheet(program, tick=True)
-        close_with(program, sheet, "RV6200  < Commands >", "Cancel")
-
-        # Read back: the module holds what was executed.
-        sheet, lamp = command_sheet(program, tick=False)
-        held = has_state(lamp, pyatspi.STATE_CHECKED)
-        close_with(program, sheet, "RV6200  < Commands >", "Cancel")
-        if not held:
-            raise E2EFailure("module 3 does not hold LampTest")
-        print("e2e: module 3 holds command byte bit 2")
-        return 0
-    except E2EFailure as failure:
-        print("e2e: " + str(failure), file=sys.stderr)
-        return 1
-    finally:
-        program.stop()
+    return run_scenario(Program("0@0.22,3@0.18"), steps)
 
 
 if __name__ == "__main__":
