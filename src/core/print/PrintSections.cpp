@@ -2,6 +2,7 @@
 
 #include "core/entry/DisplayFormat.h"
 #include "core/model/RV6200_Document.h"
+#include "core/entry/EntryStrings.h"
 #include "core/print/PrintStrings.h"
 #include "res/StringTable.h"
 
@@ -11,6 +12,7 @@ namespace rv {
 
 namespace {
 
+namespace et = entry_text;
 namespace pt = print_text;
 
 std::string S(int id) { return LoadString(id); }
@@ -116,15 +118,15 @@ std::vector<PrintRow> ProcessSystemRows(const CProcess& p)
 {
     const bool pulses = Bit(p.ProcessFlags, 1);
     return {
-        Row(S(pt::ProcessName), {p.ProcessName}),
+        Row(S(et::ProcessName), {p.ProcessName}),
         Row(S(pt::ParameterEntry),
             {Choice(p.ProcessFlags & CProcess::kInputInPercent, pt::Absolute, pt::InPercentOfNominalSpeed)}),
-        Row(S(pt::NominalSpeed), {FormatG5(p.NominalSpeed[0])}),
+        Row(S(et::NominalSpeed), {FormatG5(p.NominalSpeed[0])}),
         Row(S(pt::Unit), {Item(pt::SpeedUnit0, p.SpeedUnit[0], 4)}),
-        Row(S(pulses ? pt::PulsesPerRev : pt::MachineFactor),
+        Row(S(pulses ? et::PulsesPerRev : et::MachineFactor),
             {FormatG5(pulses ? p.PulsesPerRotation[0] : p.MachineFactor[0])}),
-        Row(S(pt::MinMeasuringTime), {FormatFixed(p.MinMeasuringTime, 2)}),
-        Row(S(pt::NumberOfMeasurements), {Number(((p.ProcessFlags >> 3) & 3u) + 1)}),
+        Row(S(et::MinMeasuringTime), {FormatFixed(p.MinMeasuringTime, 2)}),
+        Row(S(et::NumberOfMeasurements), {Number(((p.ProcessFlags >> 3) & 3u) + 1)}),
         Row(S(pt::Messages), {Choice(Bit(p.ProcessFlags, 2), pt::WithoutAcknowledgement,
                                      pt::WithAcknowledgement)}),
     };
@@ -133,7 +135,7 @@ std::vector<PrintRow> ProcessSystemRows(const CProcess& p)
 std::vector<PrintRow> ProcessAnalogRows(const CProcess& p, const CConfig& c, const SpeedValues& speed)
 {
     // "Range" heads the start and final values: the measuring range that the output spans.
-    PrintRow start = Row(S(pt::Range) + " " + S(pt::StartValue)), final = Row(S(pt::Range) + " " + S(pt::FinalValue)),
+    PrintRow start = Row(S(pt::Range) + " " + S(et::StartValue)), final = Row(S(pt::Range) + " " + S(et::FinalValue)),
              range = Row(S(pt::OutputRange));
     for (unsigned k = 0; k < 3; ++k) {
         start.values[k] = speed(p.AnalogStart[k]);
@@ -147,18 +149,18 @@ std::vector<PrintRow> ProcessAnalogRows(const CProcess& p, const CConfig& c, con
 
 std::vector<PrintRow> LimitValueRows(const CProcess& p, const SpeedValues& speed)
 {
-    PrintRow upper = Row(S(pt::UpperSetPoint)), lower = Row(S(pt::LowerSetPoint)), pulses = Row(S(pt::Pulses));
+    PrintRow upper = Row(S(et::UpperSetPoint)), lower = Row(S(et::LowerSetPoint)), pulses = Row(S(et::Pulses));
     for (unsigned k = 0; k < 4; ++k) {
         upper.values[k] = speed(p.LimitUpper[k]);
         lower.values[k] = speed(p.LimitLower[k]);
         pulses.values[k] = k < 3 ? Number(p.LimitPulses[k]) : "-";
     }
-    return {Row(S(pt::Limit), Numbered(4)), upper, lower, pulses};
+    return {Row(S(et::Limit), Numbered(4)), upper, lower, pulses};
 }
 
 std::vector<PrintRow> TestValueRows(const CProcess& p, const SpeedValues& speed)
 {
-    PrintRow upper = Row(S(pt::UpperTestValue)), lower = Row(S(pt::LowerTestValue));
+    PrintRow upper = Row(S(et::UpperTestValue)), lower = Row(S(et::LowerTestValue));
     for (unsigned k = 0; k < 3; ++k) {
         upper.values[k] = speed(p.TestUpper[k]);
         lower.values[k] = speed(p.TestLower[k]);
@@ -188,7 +190,7 @@ std::vector<PrintRow> ConfigSystemRows(const CConfig& c)
             addresses.push_back(Number(a));
     return {
         Row(S(pt::ConfigurationName), {c.ConfigurationName}),
-        Row(S(pt::MachineFactor),
+        Row(S(et::MachineFactor),
             {Choice(Bit(c.ModuleConstruction, 0), pt::MachineFactorGlobal, pt::MachineFactorIndividual)}),
         Row(S(pt::ModuleConstruction)),
         Row(S(pt::InputCard), {Item(pt::InputCardType0, c.InputCardType, 3)}),
@@ -277,7 +279,7 @@ std::vector<PrintRow> LimitControlRows(const CConfig& c)
         function.values[k] = Choice(Bit(bits, 3), pt::OneShot, pt::FlipFlop);
         edge.values[k] = Choice(Bit(bits, 2), pt::Positive, pt::Negative);
     }
-    return {Row(S(pt::Limit), Numbered(4)), control, input, mode, table, led, use, function, time, edge};
+    return {Row(S(et::Limit), Numbered(4)), control, input, mode, table, led, use, function, time, edge};
 }
 
 std::vector<PrintRow> RelayControlRows(const CConfig& c)
@@ -343,7 +345,7 @@ std::vector<PrintSection> BuildPrintSections(const CRV6200_Document& document, s
     using Id = PrintSectionId;
     std::vector<PrintSection> out;
     out.push_back(Section(Id::ProcessSystem, 1, 8, ProcessSystemRows(p)));
-    out.push_back(Section(Id::SensorMonitor, 1, 1, {Row(S(pt::SpeedDeviation), {speed(p.SpeedDeviation)})}));
+    out.push_back(Section(Id::SensorMonitor, 1, 1, {Row(S(et::SpeedDeviation), {speed(p.SpeedDeviation)})}));
     out.push_back(Section(Id::ProcessAnalog, 1, 4, ProcessAnalogRows(p, c, speed)));
     out.push_back(Section(Id::LimitValues, 1, 4, LimitValueRows(p, speed)));
     out.push_back(Section(Id::TestValues, 1, 3, TestValueRows(p, speed)));

@@ -110,21 +110,7 @@ enum : int {
 
     // Texts of other areas that the print-out shares.
     ProgramTitle = 57344,     // "Tachometer RV6200"
-    StartValue = 20101,
-    FinalValue = 20102,
-    UpperSetPoint = 20103,
-    LowerSetPoint = 20104,
-    Limit = 20105,
-    Pulses = 20106,
-    SpeedDeviation = 20107,
-    MachineFactor = 20108,
-    PulsesPerRev = 20109,
-    NominalSpeed = 20110,
-    MinMeasuringTime = 20111,
-    NumberOfMeasurements = 20112,
-    ProcessName = 20113,
-    UpperTestValue = 20115,
-    LowerTestValue = 20116,
+    // 20101..20116, the field names of the entry checks, are entry_text's.
     TimeConstant = 20117,
     Time = 20118,
     ConfigurationName = 20119,
