@@ -30,6 +30,51 @@ bool selected(std::uint16_t mask, int module)
     return (mask >> module) & 1u;
 }
 
+// What reading and writing tell apart: the status texts, the warning for a module that
+// failed, and the operations.
+struct TransferDirection {
+    int configurationStatus;
+    int processStatus;
+    int moduleFailed;
+    bool (DeviceOperations::*configuration)(std::uint8_t);
+    bool (DeviceOperations::*process)(std::uint8_t);
+};
+
+constexpr TransferDirection kRead{job_text::ReadingConfiguration, job_text::ReadingProcess,
+                                  job_text::ModuleNotRead, &DeviceOperations::ReadConfiguration,
+                                  &DeviceOperations::ReadProcess};
+constexpr TransferDirection kWrite{job_text::WritingConfiguration, job_text::WritingProcess,
+                                   job_text::ModuleNotWritten,
+                                   &DeviceOperations::WriteConfiguration,
+                                   &DeviceOperations::WriteProcess};
+
+// Every selected module, configuration before process; a module whose first group failed
+// skips its second. Returns the modules transferred whole.
+std::uint16_t transferModules(const JobEnvironment& env, const TransferJobParams& p,
+                              const JobMessages& msg, const TransferDirection& direction)
+{
+    std::uint16_t done = 0;
+    for (int m = 0; m < kModuleCount; ++m) {
+        if (!selected(p.ModuleMask, m))
+            continue;
+        const auto module = static_cast<std::uint8_t>(m);
+        bool ok = true;
+        if (p.WithConfiguration)
+            ok = transferGroup(env, p, msg, direction.configurationStatus,
+                               [&] { return (env.Operations.*direction.configuration)(module); });
+        if (p.WithProcess && ok)
+            ok = transferGroup(env, p, msg, direction.processStatus,
+                               [&] { return (env.Operations.*direction.process)(module); });
+        if (ok) {
+            done = static_cast<std::uint16_t>(done | (1u << m));
+        } else {
+            msg.InformFormatted(job_text::ModuleName0 + m, direction.moduleFailed,
+                                job_text::CommunicationWarning);
+        }
+    }
+    return done;
+}
+
 } // namespace
 
 int ComparisonCaptionId(bool withConfiguration, bool withProcess)
@@ -44,26 +89,8 @@ std::uint16_t WriteParametersJob(JobEnvironment env, std::unique_ptr<TransferJob
     const JobMessages msg(env.Messages, p.StatusWindow, p.TargetWindow);
     CRV6200_Document& doc = env.Document;
 
-    std::uint16_t done = 0;
-    for (int m = 0; m < kModuleCount; ++m) {
-        if (!selected(p.ModuleMask, m))
-            continue;
-        const auto module = static_cast<std::uint8_t>(m);
-        bool ok = true;
-        // A successful group write clears the module's not-written bit itself.
-        if (p.WithConfiguration)
-            ok = transferGroup(env, p, msg, job_text::WritingConfiguration,
-                               [&] { return env.Operations.WriteConfiguration(module); });
-        if (p.WithProcess && ok)
-            ok = transferGroup(env, p, msg, job_text::WritingProcess,
-                               [&] { return env.Operations.WriteProcess(module); });
-        if (ok) {
-            done = static_cast<std::uint16_t>(done | (1u << m));
-        } else {
-            msg.InformFormatted(job_text::ModuleName0 + m, job_text::ModuleNotWritten,
-                                job_text::CommunicationWarning);
-        }
-    }
+    // A successful group write clears the module's not-written bit itself.
+    const std::uint16_t done = transferModules(env, p, msg, kWrite);
 
     msg.ShowStatus(pane::Prompt, job_text::Ready);
     msg.ShowStatus(pane::ModuleName, 0);
@@ -82,25 +109,7 @@ std::uint16_t ReadParametersJob(JobEnvironment env, std::unique_ptr<TransferJobP
     const JobMessages msg(env.Messages, p.StatusWindow, p.TargetWindow);
     CRV6200_Document& doc = env.Document;
 
-    std::uint16_t done = 0;
-    for (int m = 0; m < kModuleCount; ++m) {
-        if (!selected(p.ModuleMask, m))
-            continue;
-        const auto module = static_cast<std::uint8_t>(m);
-        bool ok = true;
-        if (p.WithConfiguration)
-            ok = transferGroup(env, p, msg, job_text::ReadingConfiguration,
-                               [&] { return env.Operations.ReadConfiguration(module); });
-        if (p.WithProcess && ok)
-            ok = transferGroup(env, p, msg, job_text::ReadingProcess,
-                               [&] { return env.Operations.ReadProcess(module); });
-        if (ok) {
-            done = static_cast<std::uint16_t>(done | (1u << m));
-        } else {
-            msg.InformFormatted(job_text::ModuleName0 + m, job_text::ModuleNotRead,
-                                job_text::CommunicationWarning);
-        }
-    }
+    const std::uint16_t done = transferModules(env, p, msg, kRead);
 
     if (p.Target)
         p.Target->recomputeModified();
