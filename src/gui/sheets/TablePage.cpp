@@ -504,8 +504,11 @@ void TablePage::editChanged(Slot& slot)
     takeControls();
     // The Backspace removes the character just typed and comes back here with the shorter
     // text, so a pasted text loses one character per refusal until it passes.
-    if (!entryCheck(slot))
+    if (!entryCheck(slot)) {
         static_cast<QLineEdit*>(slot.widget)->backspace();
+        return;
+    }
+    onEditChanged(*slot.row);
 }
 
 void TablePage::editLeft(Slot& slot)

@@ -47,6 +47,8 @@ public:
 protected:
     // After a change of a selection control was granted and taken.
     virtual void onSelectionChanged(const ControlRow& row) { (void)row; }
+    // After a change of an edit's text was granted and passed its entry check.
+    virtual void onEditChanged(const ControlRow& row) { (void)row; }
     // Further leave checks of a page, after the table's.
     virtual bool extraLeaveChecks() { return true; }
 

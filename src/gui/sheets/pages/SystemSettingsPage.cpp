@@ -106,11 +106,13 @@ public:
         auto* watcher = new FocusOutWatcher(this, [this](QObject* w) { focusLeft(w); });
         for (int id : {MachineFactorEdit, PulsesPerRotationEdit, NominalSpeedEdit})
             control(id)->installEventFilter(watcher);
-        // After the table's own handler has checked the entry.
-        connect(edit(NominalSpeedEdit), &QLineEdit::textEdited, this, [this] {
+    }
+
+    void onEditChanged(const ControlRow& r) override
+    {
+        if (r.id == NominalSpeedEdit)
             m_hint.OnNominalSpeedEdited(enteredNominalSpeed(), stored().NominalSpeed[0],
                                         selection(ParameterInputRadio) == 1);
-        });
     }
 
     void LoadFromParameters(const CConfig& config, const CProcess& process) override
