@@ -11,6 +11,7 @@
 #include "gui/sheets/TablePage.h"
 #include "gui/sheets/pages/ConfigPages.h"
 #include "res/StringTable.h"
+#include "support/ScriptedPasswords.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QApplication>
@@ -30,16 +31,6 @@ using namespace rv;
 using namespace rv::gui;
 
 namespace {
-
-// Counts the password requests and refuses them all.
-struct RefusingPasswords : PasswordPrompt {
-    std::optional<std::string> requestPassword(WindowRef, std::string_view) override
-    {
-        ++asked;
-        return std::nullopt;
-    }
-    int asked = 0;
-};
 
 constexpr std::uint8_t kModule = 2;
 
@@ -67,7 +58,7 @@ struct ConfigPages : ::testing::Test {
 
     test::ScriptedPrompter prompter;
     CRV6200_Document doc;
-    RefusingPasswords passwords;
+    test::ScriptedPasswords passwords;
     CAccessCheck access{doc, prompter, passwords};
     CInputCheck input{prompter};
     SheetContext context{doc, access, input, prompter};
@@ -250,7 +241,7 @@ TEST_F(ConfigPages, RulesOfThePages)
         auto page = open(rule.command);
         rule.action(*page);
         rule.expect(*page);
-        EXPECT_EQ(passwords.asked, 0);
+        EXPECT_EQ(passwords.asked(), 0);
     }
 }
 
@@ -338,19 +329,19 @@ TEST_F(ConfigPages, LimitModeAndLedNeedConfig0AndTheRestConfig1)
     }
     auto page = open(cmd::ConfigLimitControl);
     comboOf(*page, 1310)->setCurrentIndex(1); // Table of limit 1: granted
-    EXPECT_EQ(passwords.asked, 0);
+    EXPECT_EQ(passwords.asked(), 0);
     comboOf(*page, 1305)->setCurrentIndex(1); // Mode of limit 1: refused and undone
-    EXPECT_EQ(passwords.asked, 1);
+    EXPECT_EQ(passwords.asked(), 1);
     EXPECT_EQ(comboOf(*page, 1305)->currentIndex(), 0);
     comboOf(*page, 1306)->setCurrentIndex(1); // LED
-    EXPECT_EQ(passwords.asked, 2);
+    EXPECT_EQ(passwords.asked(), 2);
     EXPECT_EQ(comboOf(*page, 1306)->currentIndex(), 0);
     store(*page);
     EXPECT_EQ(doc.CConfig[kModule].LimitModeBits[0] & 0x23, 0x01);
 
     auto settings = open(cmd::ConfigSystemSettings);
     type(editOf(*settings, 1003), QStringLiteral("Z"));
-    EXPECT_EQ(passwords.asked, 3);
+    EXPECT_EQ(passwords.asked(), 3);
     EXPECT_EQ(editOf(*settings, 1003)->text().toStdString(), doc.CConfig[kModule].ConfigurationName);
 }
 
@@ -368,26 +359,26 @@ TEST_F(ConfigPages, ARefusedRightUndoesTheChangeAndItsRules)
 
     auto settings = open(cmd::ConfigSystemSettings);
     checkOf(*settings, 1006)->click();
-    EXPECT_EQ(passwords.asked, 1);
+    EXPECT_EQ(passwords.asked(), 1);
     EXPECT_TRUE(checkOf(*settings, 1006)->isChecked());
     EXPECT_FALSE(settings->control(1007)->isHidden());
 
     auto definitions = open(cmd::ConfigSystemDefinitions);
     radioOf(*definitions, 1122)->click(); // "Major" again
-    EXPECT_EQ(passwords.asked, 1);
+    EXPECT_EQ(passwords.asked(), 1);
     radioOf(*definitions, 1123)->click(); // "Max"
-    EXPECT_EQ(passwords.asked, 2);
+    EXPECT_EQ(passwords.asked(), 2);
     EXPECT_TRUE(radioOf(*definitions, 1122)->isChecked());
     EXPECT_FALSE(definitions->control(1125)->isHidden());
     checkOf(*definitions, 1114)->click(); // "Supply 1 and 2" would clear the single supplies
-    EXPECT_EQ(passwords.asked, 3);
+    EXPECT_EQ(passwords.asked(), 3);
     EXPECT_FALSE(checkOf(*definitions, 1114)->isChecked());
     EXPECT_TRUE(checkOf(*definitions, 1112)->isChecked());
     EXPECT_TRUE(checkOf(*definitions, 1113)->isChecked());
 
     auto limits = open(cmd::ConfigLimitControl);
     comboOf(*limits, 1312)->setCurrentIndex(2);
-    EXPECT_EQ(passwords.asked, 4);
+    EXPECT_EQ(passwords.asked(), 4);
     EXPECT_EQ(comboOf(*limits, 1312)->currentIndex(), 1);
     EXPECT_FALSE(limits->control(1304)->isHidden());
     EXPECT_TRUE(limits->control(1303)->isHidden());

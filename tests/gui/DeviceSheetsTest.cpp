@@ -30,10 +30,7 @@ namespace {
 struct DeviceHarness : AppHarness {
     explicit DeviceHarness(std::uint16_t installed = 0x0009, std::uint8_t current = 0)
     {
-        StartOptions options;
-        options.demo = true;
-        options.demoModules = "0@0.22,3@0.16";
-        EXPECT_TRUE(start(options));
+        EXPECT_TRUE(startOnSimulatedModules("0@0.22,3@0.16"));
         if (installed != 0) {
             doc().SetInstalledModules(installed);
             doc().CommitInstallation();
@@ -41,8 +38,6 @@ struct DeviceHarness : AppHarness {
             doc().SetInstalledModules(installed);
         }
         app->MainFrame()->OnDocumentChanged();
-        for (int m : {0, 3})
-            app->simulator()->module(m)->edit([](rvsim::ModuleData& d) { d.live.moving = false; });
     }
 
     CRV6200_Document& doc() { return app->Document(); }

@@ -48,17 +48,10 @@ class LiveData : public ::testing::Test {
 protected:
     void startProgram(const char* modules, std::uint16_t installed)
     {
-        gui::StartOptions options;
-        options.demo = true;
-        options.demoModules = modules;
-        ASSERT_TRUE(h.start(options));
+        ASSERT_TRUE(h.startOnSimulatedModules(modules));
         frame = h.app->MainFrame();
         view = frame->view();
         live = h.app->live();
-        for (int m = 0; m < 16; ++m) {
-            if (auto* mod = sim()->module(m))
-                mod->edit([](rvsim::ModuleData& d) { d.live.moving = false; });
-        }
         doc().SetInstalledModules(installed);
         doc().CommitInstallation();
         doc().CurrentModule = doc().LowestInstalledModule();

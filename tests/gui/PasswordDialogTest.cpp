@@ -10,6 +10,7 @@
 #include "gui/dialogs/PasswordEditCheck.h"
 #include "gui/dialogs/PasswordEntryDialog.h"
 #include "gui/mainwin/RV6200_MainFrame.h"
+#include "support/ScriptedPasswords.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QAction>
@@ -29,21 +30,6 @@ namespace {
 
 enum Column { Manufacturer, Oem, Customer };
 
-// Answers the level checks' password requests from a script; an empty script cancels.
-struct ScriptedPasswords : PasswordPrompt {
-    std::optional<std::string> requestPassword(WindowRef, std::string_view) override
-    {
-        ++asked;
-        if (answers.empty())
-            return std::nullopt;
-        std::string answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::deque<std::string> answers;
-    int asked = 0;
-};
-
 struct PasswordDialog : ::testing::Test {
     PasswordDialog()
     {
@@ -54,7 +40,7 @@ struct PasswordDialog : ::testing::Test {
 
     CRV6200_Document doc;
     test::ScriptedPrompter prompter;
-    ScriptedPasswords passwords;
+    test::ScriptedPasswords passwords;
     CAccessCheck access{doc, prompter, passwords};
 };
 
@@ -80,7 +66,7 @@ TEST_F(PasswordDialog, TickingNewNeedsTheColumnsLevel)
         const char* what;
         std::uint8_t level;
         Column column;
-        std::deque<std::string> answers;
+        std::deque<std::optional<std::string>> answers;
         bool ticked;
         int asked;
         std::uint8_t levelAfter;
@@ -96,13 +82,13 @@ TEST_F(PasswordDialog, TickingNewNeedsTheColumnsLevel)
         SCOPED_TRACE(c.what);
         doc.AccessLevel = c.level;
         passwords.answers = c.answers;
-        passwords.asked = 0;
+        passwords.lines.clear();
         PasswordChangeDialog d(nullptr, doc, access, prompter);
         d.column(c.column).tick->setChecked(true);
         EXPECT_EQ(d.column(c.column).tick->isChecked(), c.ticked);
         EXPECT_EQ(d.column(c.column).newText->isEnabled(), c.ticked);
         EXPECT_EQ(d.column(c.column).confirm->isEnabled(), c.ticked);
-        EXPECT_EQ(passwords.asked, c.asked);
+        EXPECT_EQ(passwords.asked(), c.asked);
         EXPECT_EQ(doc.AccessLevel, c.levelAfter);
     }
 }

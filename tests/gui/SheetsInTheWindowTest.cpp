@@ -48,15 +48,10 @@ void enterPassword(QDialog* dialog, const std::string& text)
 struct SheetsInTheWindow : ::testing::Test {
     SheetsInTheWindow()
     {
-        gui::StartOptions options;
-        options.demo = true;
-        options.demoModules = "0@0.22,3@0.22";
-        started = h.start(options);
+        started = h.startOnSimulatedModules("0@0.22,3@0.22");
         if (!started)
             return;
         frame = h.app->MainFrame();
-        for (int m : {0, 3})
-            h.app->simulator()->module(m)->edit([](rvsim::ModuleData& d) { d.live.moving = false; });
         frame->files().setFileChooser([this](bool, const QString&) { return path; });
 
         CRV6200_Document& doc = h.app->Document();

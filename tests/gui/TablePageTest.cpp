@@ -6,6 +6,7 @@
 #include "gui/dialogs/PasswordEntryPrompt.h"
 #include "gui/sheets/SheetStrings.h"
 #include "gui/sheets/TablePage.h"
+#include "support/ScriptedPasswords.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QAccessible>
@@ -109,16 +110,6 @@ TEST_F(PageFixture, RepeatedLabelsAreQualifiedByTheirGroupAndRowsHideWithTheirLa
     EXPECT_TRUE(label->isHidden());
 }
 
-// Counts the password requests and refuses them all.
-struct RefusingPasswords : PasswordPrompt {
-    std::optional<std::string> requestPassword(WindowRef, std::string_view) override
-    {
-        ++asked;
-        return std::nullopt;
-    }
-    int asked = 0;
-};
-
 constexpr ControlRow kNameRow[] = {
     {.id = 30, .kind = ControlKind::Edit, .caption = t::TypeLabel, .field = "ProcessName",
      .right = right::Process0, .entry = EntryGrammar::Name, .entryLimit1 = 8},
@@ -131,7 +122,7 @@ TEST(TablePageEdit, TextSetByTheAccessibilityInterfaceIsGuardedLikeTyping)
     test::EnsureQtApp();
     test::ScriptedPrompter prompter;
     CRV6200_Document doc;
-    RefusingPasswords passwords;
+    test::ScriptedPasswords passwords;
     CAccessCheck access{doc, prompter, passwords};
     CInputCheck input{prompter};
     SheetContext context{doc, access, input, prompter};
@@ -146,7 +137,7 @@ TEST(TablePageEdit, TextSetByTheAccessibilityInterfaceIsGuardedLikeTyping)
 
     doc.AccessLevel = 5;
     text->replaceText(0, static_cast<int>(edit->text().size()), QStringLiteral("HACK"));
-    EXPECT_EQ(passwords.asked, 1);
+    EXPECT_EQ(passwords.asked(), 1);
     EXPECT_EQ(edit->text(), "LINE1");
     page.StoreToParameters(doc.CConfig[2], doc.CProcess[2]);
     EXPECT_EQ(doc.CProcess[2].ProcessName, "LINE1");

@@ -80,13 +80,8 @@ class Workflows : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        gui::StartOptions options;
-        options.demo = true;
-        options.demoModules = "0@0.22,3@0.18";
-        ASSERT_TRUE(h.start(options));
+        ASSERT_TRUE(h.startOnSimulatedModules("0@0.22,3@0.18"));
         frame = h.app->MainFrame();
-        for (int m : {0, 3})
-            sim()->module(m)->edit([](rvsim::ModuleData& d) { d.live.moving = false; });
     }
 
     rvsim::Simulator* sim() { return h.app->simulator(); }

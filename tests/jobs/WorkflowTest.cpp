@@ -6,6 +6,7 @@
 #include "core/ui/ModuleSelectionPrompt.h"
 #include "core/ui/PasswordPrompt.h"
 #include "jobs/SimulatedInstallation.h"
+#include "support/ScriptedPasswords.h"
 
 #include <deque>
 #include <functional>
@@ -25,20 +26,6 @@ struct ScriptedSelection final : ModuleSelectionPrompt {
     std::vector<ModuleSelection> offered;
     std::function<void(ModuleSelection&)> edit;
     bool confirm = true;
-};
-
-struct ScriptedPasswords final : PasswordPrompt {
-    std::optional<std::string> requestPassword(WindowRef, std::string_view line) override
-    {
-        lines.emplace_back(line);
-        if (answers.empty())
-            return std::nullopt;
-        auto a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    std::deque<std::optional<std::string>> answers;
-    std::vector<std::string> lines;
 };
 
 TEST(ModuleSelectionRules, WriteProposesTheUnwrittenModulesAndGroups)
@@ -94,7 +81,7 @@ TEST(ModuleSelectionRules, InstallationChangesNeedTheRightUnlessTheConfiguration
 {
     CRV6200_Document doc;
     ScriptedPrompter prompter;
-    ScriptedPasswords passwords;
+    test::ScriptedPasswords passwords;
     CAccessCheck access(doc, prompter, passwords);
     doc.NewConfiguration = true;
     EXPECT_TRUE(MayChangeInstallation(doc, access));
@@ -126,7 +113,7 @@ protected:
         doc.NewConfiguration = false;
     }
     ScriptedSelection selection;
-    ScriptedPasswords passwords;
+    test::ScriptedPasswords passwords;
     TransferCommands commands{doc, prompter, selection, &recorder};
 };
 

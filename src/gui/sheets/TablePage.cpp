@@ -569,6 +569,14 @@ bool TablePage::leaveCheck(Slot& slot)
     return ok;
 }
 
+bool TablePage::OnSetActive()
+{
+    if (!CRV62PropertyPage::OnSetActive())
+        return false;
+    applyRules();
+    return true;
+}
+
 bool TablePage::OnKillActive()
 {
     takeControls();

@@ -27,6 +27,8 @@ public:
     void LoadFromParameters(const CConfig& config, const CProcess& process) override;
     void StoreToParameters(CConfig& config, CProcess& process) override;
     bool OnKillActive() override;
+    // Activation also runs the page's rules, so a page shows what its loaded values imply.
+    bool OnSetActive() override;
 
     // The control of a row (for radio groups the first button), by control id.
     QWidget* control(int id) const;
@@ -47,6 +49,9 @@ public:
 protected:
     // After a change of a selection control was granted and taken.
     virtual void onSelectionChanged(const ControlRow& row) { (void)row; }
+    // The showing, enabling and captions a page derives from its values: run on every
+    // activation, and by a page after a change of a value its rules read.
+    virtual void applyRules() {}
     // After a change of an edit's text was granted and passed its entry check.
     virtual void onEditChanged(const ControlRow& row) { (void)row; }
     // Further leave checks of a page, after the table's.

@@ -88,7 +88,6 @@ void ConfigAnalogOutputsPage::tidyTimeConstants()
         rewriteText(kFirstTimeConstant + k,
                     QString::fromStdString(FormatFixed(TextToDouble(edit->text().toStdString()), 1)));
     }
-    takeControls();
 }
 
 LeaveWatch::LeaveWatch(QObject* parent, std::function<void()> onLeave)

@@ -139,22 +139,14 @@ ConfigLimitControlPage::ConfigLimitControlPage(SheetContext& context, std::uint8
 {
 }
 
-bool ConfigLimitControlPage::OnSetActive()
-{
-    if (!TablePage::OnSetActive())
-        return false;
-    applyVisibility();
-    return true;
-}
-
 void ConfigLimitControlPage::onSelectionChanged(const ControlRow& row)
 {
     for (int k = 0; k < 3; ++k)
         if (row.id == kLimitIds[k].control)
-            applyVisibility();
+            applyRules();
 }
 
-void ConfigLimitControlPage::applyVisibility()
+void ConfigLimitControlPage::applyRules()
 {
     for (int k = 0; k < 3; ++k) {
         const int control = selection(kLimitIds[k].control);
@@ -177,22 +169,14 @@ ConfigLimitTimeControlPage::ConfigLimitTimeControlPage(SheetContext& context,
 {
 }
 
-bool ConfigLimitTimeControlPage::OnSetActive()
-{
-    if (!TablePage::OnSetActive())
-        return false;
-    applyEnabling();
-    return true;
-}
-
 void ConfigLimitTimeControlPage::onSelectionChanged(const ControlRow& row)
 {
     for (int k = 0; k < 3; ++k)
         if (row.id == kTimeIds[k].use)
-            applyEnabling();
+            applyRules();
 }
 
-void ConfigLimitTimeControlPage::applyEnabling()
+void ConfigLimitTimeControlPage::applyRules()
 {
     for (int k = 0; k < 3; ++k) {
         const bool used = selection(kTimeIds[k].use) == 0;

@@ -16,13 +16,10 @@ class ConfigSystemSettingsPage : public TablePage {
     Q_OBJECT
 public:
     ConfigSystemSettingsPage(SheetContext& context, std::uint8_t module);
-    bool OnSetActive() override;
 
 protected:
     void onSelectionChanged(const ControlRow& row) override;
-
-private:
-    void applyVisibility();
+    void applyRules() override;
 };
 
 // System Definitions: the single and the combined fault conditions exclude each other, and
@@ -31,14 +28,13 @@ class ConfigSystemDefinitionsPage : public TablePage {
     Q_OBJECT
 public:
     ConfigSystemDefinitionsPage(SheetContext& context, std::uint8_t module);
-    bool OnSetActive() override;
 
 protected:
     void onSelectionChanged(const ControlRow& row) override;
+    void applyRules() override;
 
 private:
     void clear(int id);
-    void applyVisibility();
 };
 
 // Calls back whenever a watched widget loses the focus.
@@ -68,14 +64,11 @@ class ConfigLimitControlPage : public TablePage {
     Q_OBJECT
 public:
     ConfigLimitControlPage(SheetContext& context, std::uint8_t module);
-    bool OnSetActive() override;
     void StoreToParameters(CConfig& config, CProcess& process) override;
 
 protected:
     void onSelectionChanged(const ControlRow& row) override;
-
-private:
-    void applyVisibility();
+    void applyRules() override;
 };
 
 // Limit Time Control: a limit's function, time and edge matter only while it is used.
@@ -83,13 +76,10 @@ class ConfigLimitTimeControlPage : public TablePage {
     Q_OBJECT
 public:
     ConfigLimitTimeControlPage(SheetContext& context, std::uint8_t module);
-    bool OnSetActive() override;
 
 protected:
     void onSelectionChanged(const ControlRow& row) override;
-
-private:
-    void applyEnabling();
+    void applyRules() override;
 };
 
 } // namespace rv::gui::pages

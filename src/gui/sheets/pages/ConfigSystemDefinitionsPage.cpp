@@ -83,14 +83,6 @@ ConfigSystemDefinitionsPage::ConfigSystemDefinitionsPage(SheetContext& context,
 {
 }
 
-bool ConfigSystemDefinitionsPage::OnSetActive()
-{
-    if (!TablePage::OnSetActive())
-        return false;
-    applyVisibility();
-    return true;
-}
-
 void ConfigSystemDefinitionsPage::clear(int id)
 {
     auto* box = qobject_cast<QCheckBox*>(control(id));
@@ -126,7 +118,7 @@ void ConfigSystemDefinitionsPage::onSelectionChanged(const ControlRow& row)
         break;
     case kMonitor1Dynamic:
     case kSelection:
-        applyVisibility();
+        applyRules();
         break;
     default:
         break;
@@ -134,7 +126,7 @@ void ConfigSystemDefinitionsPage::onSelectionChanged(const ControlRow& row)
     takeControls();
 }
 
-void ConfigSystemDefinitionsPage::applyVisibility()
+void ConfigSystemDefinitionsPage::applyRules()
 {
     setRowVisible(kThreeOfThree, selection(kMonitor1Dynamic) == 1 && selection(kSelection) == 0);
 }

@@ -104,21 +104,13 @@ ConfigSystemSettingsPage::ConfigSystemSettingsPage(SheetContext& context, std::u
     }
 }
 
-bool ConfigSystemSettingsPage::OnSetActive()
-{
-    if (!TablePage::OnSetActive())
-        return false;
-    applyVisibility();
-    return true;
-}
-
 void ConfigSystemSettingsPage::onSelectionChanged(const ControlRow& row)
 {
     if (row.id == kConverter || row.id == kRelay)
-        applyVisibility();
+        applyRules();
 }
 
-void ConfigSystemSettingsPage::applyVisibility()
+void ConfigSystemSettingsPage::applyRules()
 {
     setRowVisible(kConverterType, selection(kConverter) == 1);
     setRowVisible(kRelayType, selection(kRelay) == 1);

@@ -104,15 +104,7 @@ public:
     {
         TablePage::LoadFromParameters(config, process);
         m_modes = config.LimitControlMode;
-        applyEnabling();
-    }
-
-    bool OnSetActive() override
-    {
-        if (!TablePage::OnSetActive())
-            return false;
-        applyEnabling();
-        return true;
+        applyRules();
     }
 
 protected:
@@ -148,7 +140,7 @@ protected:
     }
 
 private:
-    void applyEnabling()
+    void applyRules() override
     {
         const QList<QGroupBox*> boxes = findChildren<QGroupBox*>();
         for (int k = 0; k < 3; ++k) {
@@ -210,21 +202,13 @@ public:
     {
         TablePage::LoadFromParameters(config, process);
         m_converterSettings = config.ConverterSettings;
-        applyCaptions();
-    }
-
-    bool OnSetActive() override
-    {
-        if (!TablePage::OnSetActive())
-            return false;
-        applyCaptions();
-        return true;
+        applyRules();
     }
 
 private:
     // The range texts follow the output type the configuration gives each output (2 bits per
     // output from bit 2 on): mA, V, or "-" where the output has none.
-    void applyCaptions()
+    void applyRules() override
     {
         for (int k = 0; k < 3; ++k) {
             const int type = (m_converterSettings >> (2 + 2 * k)) & 0x3;

@@ -120,21 +120,12 @@ public:
         TablePage::LoadFromParameters(config, process);
         const int measurements = ((process.ProcessFlags >> 3) & 0x3) + 1;
         rewriteText(NumberOfMeasurementsEdit, QString::fromStdString(FormatLong(measurements)));
-        takeControls();
         for (int id : {NominalSpeedEdit, MachineFactorEdit, PulsesPerRotationEdit, MinMeasuringTimeEdit})
             m_loaded[indexOf(id)] = text(id);
         // Kept as stored, also 0: a nominal speed of 0 gave no percentages, and the store then
         // leaves the absolute values alone instead of taking 1.0 as an old speed of 100.
         m_reference = {process.PercentFactor[0], 1.0, 1.0, 1.0};
-        applyEnabling();
-    }
-
-    bool OnSetActive() override
-    {
-        if (!TablePage::OnSetActive())
-            return false;
-        applyEnabling();
-        return true;
+        applyRules();
     }
 
     bool OnKillActive() override
@@ -184,7 +175,7 @@ protected:
     void onSelectionChanged(const ControlRow& r) override
     {
         if (r.id == EntryModeRadio) {
-            applyEnabling();
+            applyRules();
         } else if (r.id == ParameterInputRadio) {
             const bool percent = selection(ParameterInputRadio) == 1;
             m_hint.OnEntryModeSwitched(enteredNominalSpeed(), stored().NominalSpeed[0],
@@ -220,7 +211,7 @@ private:
         return typedOr(NominalSpeedEdit, stored().NominalSpeed[0]);
     }
 
-    void applyEnabling()
+    void applyRules() override
     {
         const bool pulses = selection(EntryModeRadio) == 1;
         setRowEnabled(MachineFactorEdit, !pulses);
@@ -248,10 +239,9 @@ private:
             return;
         const double value = TextToDouble(own->text().toStdString());
         const std::string coupled = FormatG5(value * (machine ? kPerMinute : kPerSecond));
-        if (other->text().toStdString() != coupled && !(other->text().isEmpty() && own->text().isEmpty())) {
+        if (!(other->text().isEmpty() && own->text().isEmpty()))
             rewriteText(machine ? PulsesPerRotationEdit : MachineFactorEdit,
                         QString::fromStdString(coupled));
-        }
     }
 
     NominalSpeedHint m_hint;
